@@ -1,0 +1,21 @@
+// Run-time errors: what the program's own code does not handle (a
+// floating-point overflow, an invalid operation, a value that no pixel can
+// hold). Code raises RuntimeError; the event dispatch catches it, shows the
+// error box and the program goes on with the next event.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+class RuntimeError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] inline void raiseRuntimeError(const std::string& message) {
+  throw RuntimeError(message);
+}
+
+}  // namespace platform

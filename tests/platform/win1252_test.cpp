@@ -1,0 +1,21 @@
+#include <gtest/gtest.h>
+
+#include "platform/win1252.h"
+
+TEST(Win1252, RoundTripOfEveryByte) {
+  std::string all;
+  for (int c = 1; c < 256; ++c) all.push_back(static_cast<char>(c));
+  // 0x81, 0x8D, 0x8F, 0x90 and 0x9D are unassigned in Windows-1252.
+  std::string back = platform::toWin1252(platform::fromWin1252(all));
+  for (int c = 1; c < 256; ++c) {
+    if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) continue;
+    EXPECT_EQ(static_cast<unsigned char>(back[c - 1]), c) << c;
+  }
+}
+
+TEST(Win1252, KnownCharacters) {
+  EXPECT_EQ(platform::utf8ToWin1252("ì"), std::string("\xEC"));
+  EXPECT_EQ(platform::utf8ToWin1252("€"), std::string("\x80"));
+  EXPECT_EQ(platform::fromWin1252("\xB0"), QString::fromUtf8("°"));
+  EXPECT_EQ(platform::win1252ToUtf8("perch\xE9"), "perché");
+}
