@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/texttables.h"
+
 using Byte = std::uint8_t;
 using Single = float;
 using Extended = long double;
