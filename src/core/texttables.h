@@ -23,12 +23,17 @@ class TTextTable {
   int capacity() const { return capacity_; }
   int rowCount() const { return static_cast<int>(rows_.size()); }
 
-  // The cell of the current language (Windows-1252).
+  // The cell of the current language (Windows-1252). A row or column
+  // outside the table reads as an empty text.
   const std::string& operator[](int row) const;
   const std::string& cell(int row, int column) const;
 
-  // Column 3: filled from a language file, cut to the capacity.
+  // Column 3: filled from a language file, cut to the capacity. A row
+  // outside the table is ignored.
   void setLoaded(int row, std::string_view win1252Text);
+  // Any column, cut to the capacity (the loaded language's name fills all
+  // four cells of its row). A cell outside the table is ignored.
+  void setCell(int row, int column, std::string_view win1252Text);
   void clearLoaded();
 
  private:
@@ -36,8 +41,9 @@ class TTextTable {
   std::vector<std::array<std::string, 4>> rows_;
 };
 
-// A hint "short|long": the tool tip is the part before the bar, the long
-// hint the part after it (empty when the bar ends the text or is missing).
+// A hint "short|long": the tool tip is the part before the first bar, the
+// long hint the part after it (empty when the bar ends the text). A hint
+// without a bar is both its own tool tip and its own long hint.
 std::string shortHint(std::string_view hint);
 std::string longHint(std::string_view hint);
 

@@ -1,5 +1,7 @@
 #include "core/vgenerale.h"
 
+#include "core/engineprogram.h"
+
 Byte language = 1;
 bool showHints = true;
 std::array<bool, toolCount + 1> toolClosed{};
@@ -13,6 +15,23 @@ std::string languageFileName;
 Byte splashTicks = 0;
 
 Extended calcResult = 0;
+
+// The engine's interface variables live here, before the initialization
+// below, so that they exist when it runs.
+std::string expressionText;
+bool parseOk = false;
+Byte variableMode = 0;
+std::string errorText;
+std::array<std::string, 21> expressionSlots;
+Single xValue = 0;
+Single yValue = 0;
+Single angleFactor = 1;
+bool pointDefined = false;
+TOpNode* opStack = nullptr;
+s* outList = nullptr;
+TValueNode* valStack = nullptr;
+std::vector<std::string> tokenArray;
+int tokenCountPlusOne = 0;
 
 const std::array<Single, 7> scaleSteps = {10.0f, 5.0f, 2.0f, 1.0f, 0.5f, 0.2f, 0.1f};
 bool showGrid = false;
@@ -45,6 +64,15 @@ void resetSharedState() {
   for (auto& s : coefTexts) s.clear();
   arrowX.fill(0);
   arrowY.fill(0);
+  expressionText.clear();
+  parseOk = false;
+  variableMode = 0;
+  errorText.clear();
+  for (auto& slot : expressionSlots) slot.clear();
+  xValue = yValue = 0;
+  angleFactor = 1;
+  pointDefined = false;
+  resetEngineState();
 }
 
 namespace {

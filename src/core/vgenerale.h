@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/texttables.h"
 
@@ -30,6 +31,82 @@ extern Byte splashTicks;
 
 // The calculator's last result.
 extern Extended calcResult;
+
+// The expression engine's interface. Texts are Windows-1252 bytes.
+// A caller checks a typed formula with the chain checkLastChar,
+// normaliseExpression, validateChars, insertImplicitOps (each only while
+// parseOk holds) and stores the normalised text in a slot; it compiles a
+// slot with beginExpression, toPostfix, storeTokens and
+// `parseOk = !checkPostfix()`, then calls evaluatePostfix once per sample
+// with xValue (and yValue) set.
+extern std::string expressionText;  // the text being checked, in place
+extern bool parseOk;
+extern Byte variableMode;  // 0 constants, 1 x, 2 t read as x, 3 x and y
+extern std::string errorText;  // at most 60 characters
+extern std::array<std::string, 21> expressionSlots;
+extern Single xValue;
+extern Single yValue;
+extern Single angleFactor;  // pi/180 for degrees, 1 for radians
+extern bool pointDefined;   // false after a failed evaluation
+
+// Nodes of the compiler's and the evaluator's lists, owned by the engine.
+struct TOpNode {
+  char op;
+  TOpNode* next;
+};
+struct s {
+  std::string text;
+  s* next;
+};
+struct TValueNode {
+  Extended value;
+  TValueNode* next;
+};
+extern TOpNode* opStack;
+extern s* outList;
+extern TValueNode* valStack;
+
+// The compiled expression: tokenArray[1] holds the last postfix token,
+// tokenArray[tokenCountPlusOne - 1] the first; entry 0 is unused. The list
+// grows with the formula.
+extern std::vector<std::string> tokenArray;
+extern int tokenCountPlusOne;
+
+// Error codes: 1 "arcsinus or arcosinus out of range", 2 "Sintax error",
+// 3 "Immaginary values", 4 "Immaginary numer", 5 "Log of a numer <= 0",
+// 6 "Division by 0", 7 "Overflow".
+void setParseError(Byte code);
+
+// The checking chain; each step works on expressionText.
+void checkLastChar();
+void normaliseExpression();
+void replaceName(const std::string& name, char code);
+void validateChars();
+void insertImplicitOps();
+
+// Compiling a slot and evaluating it.
+void beginExpression(Byte slot);
+void toPostfix(TOpNode*& opStack, s*& outList, const std::string& text);
+void storeTokens(s* list);
+bool checkPostfix();  // true (after error 2) when the tokens do not balance
+// The value of the compiled expression as a Single. A result beyond the
+// range of Single or of Extended raises platform::RuntimeError.
+Single evaluatePostfix(TValueNode*& valStack);
+Extended applyOperator(char op, Extended left, Extended right);
+void endExpression();
+
+// The list operations.
+void pushOperator(TOpNode*& opStack, char op);
+void popOperatorToOutput(TOpNode*& opStack, s*& outList);
+void dropOperator(TOpNode*& opStack);
+void pushValue(TValueNode*& valStack, Extended v);
+Extended popValue(TValueNode*& valStack);  // error 2 on an empty stack
+
+// An angle in radians as its whole degrees (at most 3 characters), whole
+// minutes and rounded seconds (at most 2 characters each).
+std::string degreesText(Extended x);
+std::string minutesText(Extended x);
+std::string secondsText(Extended x);
 
 // Shared state of the plotting tools and their dialogs.
 extern const std::array<Single, 7> scaleSteps;

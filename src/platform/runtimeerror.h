@@ -14,6 +14,14 @@ class RuntimeError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The texts of the usual run-time errors.
+inline constexpr const char* kFloatOverflow = "Floating point overflow";
+inline constexpr const char* kInvalidFloatOperation = "Invalid floating point operation";
+inline constexpr const char* kFloatDivisionByZero = "Floating point division by zero";
+inline constexpr const char* kDivisionByZero = "Division by zero";
+inline constexpr const char* kIntegerOverflow = "Integer overflow";
+inline constexpr const char* kRangeCheckError = "Range check error";
+
 [[noreturn]] inline void raiseRuntimeError(const std::string& message) {
   throw RuntimeError(message);
 }

@@ -1,0 +1,236 @@
+#include "combinatorics/triangolo.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "combinatorics/updown.h"
+#include "platform/win1252.h"
+
+QPointer<Tbinomio> binomio;
+
+namespace {
+
+using namespace triangolo;
+
+constexpr int toolIndex = 36;
+const QColor black(0, 0, 0);
+const QColor white(255, 255, 255);
+const QColor silver(192, 192, 192);
+
+constexpr int formulaTitleRow = 94;  // captionTexts
+constexpr int fullModeRow = 95;
+constexpr int coefficientModeRow = 96;
+constexpr int degreeHintRow = 151;  // hintTexts
+constexpr int coefficientHintRow = 152;
+constexpr int newDataHintRow = 3;
+
+// The form's font: "MS Serif", bold, white, 8 points.
+platform::Font formFont() {
+  platform::Font f;
+  f.name = QStringLiteral("MS Serif");
+  f.size = 8;
+  f.bold = true;
+  f.color = white;
+  return f;
+}
+
+QString fromTable(const std::string& text) { return platform::fromWin1252(text); }
+
+}  // namespace
+
+Tbinomio::Tbinomio(QWidget* owner) : Tstrumento(toolIndex, owner) {
+  setFont(platform::toQFont(formFont()));
+  auto pal = palette();
+  pal.setColor(QPalette::Window, black);
+  pal.setColor(QPalette::WindowText, white);
+  setPalette(pal);
+
+  ControlBar1 = new QWidget(this);
+  ControlBar1->setObjectName(QStringLiteral("ControlBar1"));
+  ControlBar1->setAutoFillBackground(true);
+  {
+    auto p = ControlBar1->palette();
+    p.setColor(QPalette::Window, silver);
+    p.setColor(QPalette::WindowText, black);
+    ControlBar1->setPalette(p);
+    ControlBar1->setFont(platform::toQFont(platform::Font{}));
+  }
+  auto* barLayout = new QHBoxLayout(ControlBar1);
+  barLayout->setContentsMargins(2, 2, 2, 2);
+  ToolBar1 = new QToolBar(ControlBar1);
+  barLayout->addWidget(ToolBar1);
+  barLayout->addStretch(1);
+  attachPopup(ControlBar1);
+
+  tipo = new QComboBox;
+  tipo->setFixedWidth(89);
+  tipo->setStyleSheet(QStringLiteral(
+      "QComboBox { background: black; color: white; }"
+      "QComboBox QAbstractItemView { background: black; color: white; }"));
+  tipo->addItem(text(captionTexts, fullModeRow));
+  tipo->addItem(text(captionTexts, coefficientModeRow));
+  potenza = combinatorio::makeUpDownEdit(nullptr, QStringLiteral("4"), 28);
+  ppotenza = combinatorio::makeUpDown(nullptr, minDegree, maxFullDegree, 4);
+  coeff = combinatorio::makeUpDownEdit(nullptr, QStringLiteral("2"), 28);
+  pcoeff = combinatorio::makeUpDown(nullptr, 0, 4, 2);
+  coeff->setEnabled(false);
+  pcoeff->setEnabled(false);
+  via = combinatorio::makeToolButton(3, newDataHintRow);
+  aiuto = combinatorio::makeToolButton(1, 4);
+  for (QWidget* w : std::initializer_list<QWidget*>{tipo, potenza, ppotenza, coeff, pcoeff, via, aiuto})
+    ToolBar1->addWidget(w);
+  ControlBar1->adjustSize();
+
+  sotto = new QWidget(this);
+  sotto->setObjectName(QStringLiteral("sotto"));
+  sotto->setAutoFillBackground(true);
+  {
+    auto p = sotto->palette();
+    p.setColor(QPalette::Window, silver);
+    sotto->setPalette(p);
+  }
+  sizeBottomBar(sotto, {});
+
+  StaticText1 = combinatorio::makePlainLabel(this);
+  StaticText1->move(16, 56);
+  StaticText1->hide();
+  StaticText2 = combinatorio::makePlainLabel(this);
+  StaticText2->move(16, StaticText2->y());
+  StaticText2->hide();
+  StaticText2->setText(text(captionTexts, formulaTitleRow));
+  StaticText2->adjustSize();
+
+  useProgramCursor({aiuto, via});
+  setHintRow(potenza, degreeHintRow);
+  setHintRow(ppotenza, degreeHintRow);
+  setHintRow(coeff, coefficientHintRow);
+  setHintRow(pcoeff, coefficientHintRow);
+  setHintRow(via, newDataHintRow);
+  tipo->setCurrentIndex(0);
+  ppotenza->setValue(4);
+  pcoeff->setMaximum(4);
+  pcoeff->setValue(2);
+  coefficientIndex_ = 2;
+  binomialDegree_ = 4;
+
+  ensurePicture();
+  canvas_->setFont(formFont());
+  canvas_->setBrush({black, platform::BrushStyle::Solid});
+  placeBars();
+
+  connect(tipo, &QComboBox::currentIndexChanged, this, [this] { tipoChange(); });
+  connect(ppotenza, &QSpinBox::valueChanged, this, [this] { ppotenzaClick(); });
+  connect(pcoeff, &QSpinBox::valueChanged, this, [this] { pcoeffClick(); });
+  connect(via, &QToolButton::clicked, this, [this] { viaClick(); });
+  connect(aiuto, &QToolButton::clicked, this, [this] { aiutoClick(); });
+}
+
+Tbinomio::~Tbinomio() = default;
+
+void Tbinomio::resizeEvent(QResizeEvent* event) {
+  Tstrumento::resizeEvent(event);
+  if (!canvas_) return;
+  ensurePicture();
+  placeBars();
+}
+
+void Tbinomio::ensurePicture() {
+  QImage& picture = backingImage();
+  if (picture.size() != size()) {
+    QImage bigger = platform::makeBitmap(std::max(1, width()), std::max(1, height()), black);
+    if (!picture.isNull()) {
+      platform::Canvas copy(&bigger);
+      copy.draw(0, 0, picture);
+    }
+    picture = bigger;
+  }
+  if (!canvas_)
+    canvas_ = std::make_unique<platform::Canvas>(&picture);
+  else
+    canvas_->setImage(&picture);
+}
+
+void Tbinomio::placeBars() {
+  ControlBar1->setGeometry(0, 0, width(), ControlBar1->sizeHint().height());
+  sotto->setGeometry(0, height() - sotto->height(), width(), sotto->height());
+}
+
+bool Tbinomio::fullMode() const { return tipo->currentIndex() == 0; }
+
+void Tbinomio::tipoChange() {
+  if (fullMode()) {
+    ppotenza->setMaximum(maxFullDegree);
+    ppotenza->setValue(4);
+    binomialDegree_ = 4;
+    pcoeff->setMaximum(4);
+    pcoeff->setValue(4);
+    coeff->setEnabled(false);
+    pcoeff->setEnabled(false);
+  } else {
+    coeff->setEnabled(true);
+    pcoeff->setEnabled(true);
+    ppotenza->setMaximum(maxCoefficientDegree);
+    coefficientIndex_ = pcoeff->value();
+  }
+}
+
+void Tbinomio::ppotenzaClick() {
+  potenza->setText(QString::number(ppotenza->value()));
+  binomialDegree_ = ppotenza->value();
+  // Lowering the maximum moves a higher position down to it.
+  pcoeff->setMaximum(binomialDegree_);
+  if (pcoeff->value() > binomialDegree_) pcoeff->setValue(binomialDegree_);
+  coefficientIndex_ = pcoeff->value();
+  coeff->setText(QString::number(pcoeff->value()));
+}
+
+void Tbinomio::pcoeffClick() {
+  coefficientIndex_ = pcoeff->value();
+  coeff->setText(QString::number(pcoeff->value()));
+}
+
+void Tbinomio::viaClick() {
+  const bool full = fullMode();
+  const int n = binomialDegree_;
+  const int k = coefficientIndex_;
+  platform::Canvas& c = *canvas_;
+
+  // 1. Mode and labels.
+  if (full) {
+    StaticText1->setText(QString());
+    StaticText1->show();
+    StaticText2->move(16, formulaTitleTop(n));
+    StaticText2->show();
+  } else {
+    StaticText1->setText(fromTable(coefficientTitle(platform::toWin1252(coeff->text()), k, language)));
+    StaticText1->adjustSize();
+    StaticText1->show();
+    StaticText2->hide();
+  }
+
+  // 2. The client area in black; texts white on black, opaque.
+  c.setFont(formFont());
+  c.setPen({black, 1, platform::PenStyle::Solid});
+  c.setBrush({black, platform::BrushStyle::Solid});
+  c.rectangle(0, 0, width(), height());
+
+  // 3, 4. The triangle.
+  if (full)
+    for (const PlacedText& e : triangleEntries(n))
+      c.textOut(e.x, e.y, QString::fromLatin1(e.text.c_str()));
+
+  // 5. The expansion line: each piece after the width of the text so far.
+  const int y = expansionLineY(full, n, height());
+  QString line;
+  for (const LinePiece& piece : expansionPieces(n, k, full)) {
+    const QString t = QString::fromLatin1(piece.text.c_str());
+    c.textOut(c.textWidth(line), piece.exponent ? y - exponentRise : y, t);
+    line += t;
+  }
+  update();
+}

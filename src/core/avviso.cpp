@@ -1,0 +1,72 @@
+#include "core/avviso.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+
+#include "core/lingue.h"
+#include "core/texttables.h"
+#include "platform/fonts.h"
+#include "platform/services.h"
+#include "platform/win1252.h"
+
+namespace {
+
+// The label's left so that it stands in the middle of the window.
+void centreLabel(QLabel* label, int windowWidth) {
+  label->adjustSize();
+  label->move((windowWidth - label->width()) / 2, label->y());
+}
+
+}  // namespace
+
+Tversione::Tversione(QWidget* owner, const std::string& refusedFileName)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowStaysOnTopHint) {
+  setObjectName("versione");
+  setFixedSize(309, 134);
+  setAutoFillBackground(true);
+  QPalette silver = palette();
+  silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+  setPalette(silver);
+
+  Image1 = new QLabel(this);
+  Image1->setObjectName("Image1");
+  Image1->setGeometry(8, 8, 32, 32);
+  Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+
+  QFont bold = platform::designFont("MS Sans Serif", 8, true);
+  Label1 = new QLabel(this);
+  Label1->setObjectName("Label1");
+  Label2 = new QLabel(this);
+  Label2->setObjectName("Label2");
+  for (QLabel* label : {Label1, Label2}) {
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(bold);
+  }
+  Label1->move(0, 44);
+  Label2->move(0, 66);
+
+  BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setGeometry((309 - 75) / 2, 96, 75, 25);
+  BitBtn1->setDefault(true);
+  connect(BitBtn1, &QPushButton::clicked, this, &Tversione::BitBtn1Click);
+
+  // FormCreate.
+  setWindowTitle(platform::fromWin1252(captionTexts[0]));
+  Label1->setText(platform::fromWin1252(captionTexts[98]));
+  Label2->setText(platform::fromWin1252(fileNameWithoutPath(refusedFileName)));
+  centreLabel(Label1, width());
+  centreLabel(Label2, width());
+
+  move((platform::screenWidth() - width()) / 2, (platform::screenHeight() - height()) / 2);
+}
+
+void Tversione::BitBtn1Click() { done(QDialog::Accepted); }
+
+void Tversione::mousePressEvent(QMouseEvent* event) {
+  platform::beep();
+  event->accept();
+}

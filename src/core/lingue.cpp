@@ -1,0 +1,264 @@
+#include "core/lingue.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QString>
+#include <algorithm>
+#include <utility>
+
+#include "core/configurazione.h"
+#include "core/menutexts.h"
+#include "core/texttables.h"
+#include "platform/win1252.h"
+
+std::vector<std::string> languageLines;
+
+namespace {
+
+// Text of a line from its 4th character.
+std::string_view lineText(std::string_view line) {
+  return line.size() > 3 ? line.substr(3) : std::string_view();
+}
+
+std::function<int()>& localeSource() {
+  static std::function<int()> source;
+  return source;
+}
+
+struct Territory {
+  std::string_view code;
+  int subLanguage;
+};
+
+struct KnownLanguage {
+  std::string_view code;
+  int primary;
+  std::vector<Territory> territories;
+};
+
+const std::vector<KnownLanguage>& knownLanguages() {
+  static const std::vector<KnownLanguage> languages = {
+      {"de", 0x07, {{"DE", 1}, {"CH", 2}, {"AT", 3}, {"LU", 4}, {"LI", 5}}},
+      {"en",
+       0x09,
+       {{"US", 1},
+        {"GB", 2},
+        {"AU", 3},
+        {"CA", 4},
+        {"NZ", 5},
+        {"IE", 6},
+        {"ZA", 7},
+        {"JM", 8},
+        {"029", 9},
+        {"BZ", 10},
+        {"TT", 11},
+        {"ZW", 12},
+        {"PH", 13},
+        {"IN", 16},
+        {"MY", 17},
+        {"SG", 18}}},
+      {"es",
+       0x0A,
+       {{"ES", 3},  {"MX", 2},  {"GT", 4},  {"CR", 5},  {"PA", 6},  {"DO", 7},  {"VE", 8},
+        {"CO", 9},  {"PE", 10}, {"AR", 11}, {"EC", 12}, {"CL", 13}, {"UY", 14}, {"PY", 15},
+        {"BO", 16}, {"SV", 17}, {"HN", 18}, {"NI", 19}, {"PR", 20}, {"US", 21}}},
+      {"fr", 0x0C, {{"FR", 1}, {"BE", 2}, {"CA", 3}, {"CH", 4}, {"LU", 5}, {"MC", 6}}},
+      {"it", 0x10, {{"IT", 1}, {"CH", 2}}},
+      {"pt", 0x16, {{"BR", 1}, {"PT", 2}}},
+  };
+  return languages;
+}
+
+}  // namespace
+
+std::string languageLineText(int line) {
+  if (line < 0 || line >= static_cast<int>(languageLines.size())) return {};
+  return std::string(lineText(languageLines[line]));
+}
+
+Byte defaultLanguageForLocale(int localeId) {
+  switch (localeId) {
+    case 1031: case 2055: case 3079: case 4103: case 5127:
+      return 6;
+    case 1033: case 2057: case 3081: case 4105: case 5129: case 6153: case 7177:
+      return 1;
+    case 1036: case 2060: case 3084: case 4108: case 5132:
+      return 2;
+    case 1040: case 2064:
+      return 0;
+    case 1046: case 2070:
+      return 5;
+    default:
+      break;
+  }
+  if (localeId >= 1034 && localeId <= 20490 && (localeId - 1034) % 1024 == 0) return 4;
+  return 1;
+}
+
+std::string defaultLanguageFileName(Byte languageValue) {
+  switch (languageValue) {
+    case 4:
+      return "cvrespa\xF1ol.lng";
+    case 5:
+      return "cvrportugu\xEAs.lng";
+    case 6:
+      return "cvrdeutsch.lng";
+    default:
+      return {};
+  }
+}
+
+int localeIdFromNames(std::string_view languageCode, std::string_view territoryCode) {
+  for (const KnownLanguage& known : knownLanguages()) {
+    if (known.code != languageCode) continue;
+    int subLanguage = 1;
+    for (const Territory& territory : known.territories) {
+      if (territory.code == territoryCode) subLanguage = territory.subLanguage;
+    }
+    return subLanguage << 10 | known.primary;
+  }
+  return 0;
+}
+
+int systemLocaleId() {
+  if (localeSource()) return localeSource()();
+  const QLocale locale = QLocale::system();
+  return localeIdFromNames(QLocale::languageToCode(locale.language()).toStdString(),
+                           QLocale::territoryToCode(locale.territory()).toStdString());
+}
+
+void setSystemLocaleSource(std::function<int()> source) { localeSource() = std::move(source); }
+
+std::string fileExtension(std::string_view path) {
+  const std::size_t point = path.find_last_of(".\\/:");
+  if (point == std::string_view::npos || path[point] != '.') return {};
+  return std::string(path.substr(point));
+}
+
+std::string changeFileExtension(std::string_view path, std::string_view extension) {
+  const std::size_t point = path.find_last_of(".\\/:");
+  std::string result(path);
+  if (point != std::string_view::npos && path[point] == '.') result.resize(point);
+  return result + std::string(extension);
+}
+
+std::string fileNameWithoutPath(std::string_view path) {
+  const std::size_t slash = path.find_last_of("\\/:");
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::vector<std::string> splitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+      lines.emplace_back(text.substr(start));
+      break;
+    }
+    lines.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+  }
+  return lines;
+}
+
+LanguageFileStatus checkLanguageLines(const std::vector<std::string>& lines) {
+  if (static_cast<int>(lines.size()) != languageFileLineCount) {
+    return LanguageFileStatus::wrongLineCount;
+  }
+  const std::string& check = lines[languageCheckLine];
+  if (check.size() < 5 || check[4] != 'm') return LanguageFileStatus::badCheckLine;
+  return LanguageFileStatus::accepted;
+}
+
+LanguageFile readLanguageFile(const std::string& win1252Name) {
+  LanguageFile result;
+  if (fileExtension(win1252Name) != ".lng") {
+    result.status = LanguageFileStatus::wrongExtension;
+    return result;
+  }
+  QFile file(platform::fromWin1252(win1252Name));
+  if (!file.open(QIODevice::ReadOnly)) {
+    result.status = LanguageFileStatus::cannotOpen;
+    return result;
+  }
+  const QByteArray data = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    result.status = LanguageFileStatus::cannotOpen;
+    return result;
+  }
+  std::vector<std::string> lines = splitLines(std::string_view(data.constData(), data.size()));
+  result.status = checkLanguageLines(lines);
+  if (result.accepted()) result.lines = std::move(lines);
+  return result;
+}
+
+void loadLanguageTables(const std::vector<std::string>& lines) {
+  if (checkLanguageLines(lines) != LanguageFileStatus::accepted) return;
+  struct Range {
+    TTextTable* table;
+    int firstLine;
+    int count;
+  };
+  const Range ranges[] = {
+      {&mainMenuTexts, 87, 74},         {&hintTexts, 162, 191},
+      {&captionTexts, 354, 145},        {&examples3DCartesian, 500, 8},
+      {&examples3DSpherical, 509, 8},   {&examples3DCylindrical, 518, 8},
+      {&examplesParametric, 527, 10},   {&examplesPolar, 539, 15},
+      {&examplesSurface, 555, 8},
+  };
+  for (const Range& range : ranges) {
+    const int rows = std::min(range.count, range.table->rowCount());
+    for (int row = 0; row < rows; ++row) {
+      range.table->setLoaded(row, lineText(lines[range.firstLine + row]));
+    }
+  }
+  for (int row = 0; row < captionTexts.rowCount(); ++row) {
+    const std::string& cell = captionTexts.cell(row, 3);
+    captionTexts.setLoaded(row, cell.empty() ? std::string() : cell.substr(1));
+  }
+  for (int column = 0; column < 4; ++column) {
+    languageNameTexts.setCell(0, column, lineText(lines[83 + column]));
+  }
+}
+
+bool loadStartupLanguage() {
+  if (language <= 2) return false;
+  if (language >= 4 && language <= 6) languageFileName = defaultLanguageFileName(language);
+  LanguageFile file = readLanguageFile(languageFileName);
+  if (!file.accepted()) {
+    language = 1;
+    return false;
+  }
+  languageLines = std::move(file.lines);
+  loadLanguageTables(languageLines);
+  language = 3;
+  return true;
+}
+
+void chooseStartupLanguage() {
+  language = defaultLanguageForLocale(systemLocaleId());
+  readConfiguration();
+  loadStartupLanguage();
+}
+
+LanguageFileStatus acceptLanguageFile(const std::string& win1252Name) {
+  const std::string name = win1252Name.substr(0, languageFileNameCapacity);
+  LanguageFile file = readLanguageFile(name);
+  if (!file.accepted()) return file.status;
+  languageFileName = name;
+  languageLines = std::move(file.lines);
+  loadLanguageTables(languageLines);
+  return LanguageFileStatus::accepted;
+}
+
+void resetLanguageTables() {
+  for (TTextTable* table : {&mainMenuTexts, &hintTexts, &captionTexts, &examples3DCartesian,
+                            &examples3DSpherical, &examples3DCylindrical, &examplesParametric,
+                            &examplesPolar, &examplesSurface}) {
+    table->clearLoaded();
+  }
+  for (int column = 0; column < 4; ++column) languageNameTexts.setCell(0, column, "");
+  languageLines.clear();
+}

@@ -1,0 +1,302 @@
+// The skeleton that every tool window follows: how it comes into being from
+// the main menu, sizes itself and its bottom bar, takes its cursor, hints
+// and texts, records that it is open, owns its off-screen bitmaps, opens its
+// help topic, toggles its hints and closes. Around it stand the small
+// families of like handlers (speed track bars, the Enter and arrow keys,
+// modal dialogs, the tenths read-out of an up-down, the dialogs' hint
+// memory), each written once here and parameterised by the tool.
+//
+// A tool window derives from Tstrumento, passing its index k in toolClosed;
+// its row of the tool table gives its help topic, caption row, hint hook
+// and bitmap count:
+//
+//   class Tfpoli : public Tstrumento {
+//    public:
+//     explicit Tfpoli(QWidget* owner) : Tstrumento(14, owner) {
+//       ... controls; sizeBottomBar(sotto, {Panel1}, {Label1});
+//       useProgramCursor({aiuto, ...}); bitmap(0) = platform::makeBitmap(...);
+//     }
+//   };
+//   Tfpoli* fpoli = nullptr;  // the window variable of the unit
+//
+// The main menu creates the window and calls showTool() (apriStrumento).
+#pragma once
+
+#include <QCursor>
+#include <QIcon>
+#include <QImage>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "core/texttables.h"
+#include "core/vgenerale.h"
+
+class QAction;
+class QDialog;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QSpinBox;
+class QToolBar;
+class Tstrumento;
+
+namespace platform {
+class WindowTimer;
+}
+
+// ---------------------------------------------------------------------------
+// The table of the 45 tool windows.
+
+struct ToolRow {
+  int k;                       // entry of toolClosed
+  const char* className;       // "Tfpoli"
+  const char* unit;            // "funzxpoli"
+  const char* windowVariable;  // "fpoli"
+  const char* menuItem;        // "Polinomi1"
+  const char* handler;         // "Polinomi1Click"
+  int helpTopic;               // opened by aiutoClick
+  int captionRow;              // captionTexts row of the window's title
+  const char* hintHook;        // control that shows the hints; nullptr: none
+  int bitmapCount;             // off-screen bitmaps the window owns
+};
+
+const std::array<ToolRow, toolCount>& toolRows();
+// The row of tool k (1..45).
+const ToolRow& toolRow(int k);
+// The tool whose menu item has this name; 0 when none.
+int toolIndexOfMenuItem(const QString& menuItem);
+
+// ---------------------------------------------------------------------------
+// The main window as the tool windows see it. The main window installs
+// itself with setMainWindow(); tests install a small stand-in.
+
+// ImageList1: images of 16 x 16 drawn from vector pictures, crisp at any
+// scale; loaded pictures (a language's flag) are added at the end.
+class TImageList {
+ public:
+  // The program's 27 images; without the resources they are empty icons.
+  void loadBuiltIn();
+  int count() const { return static_cast<int>(icons_.size()); }
+  // An empty icon for an index out of the list.
+  QIcon icon(int index) const;
+  QPixmap pixmap(int index, int size = 16) const;
+  // Adds a picture scaled to 16 x 16; returns its index.
+  int add(const QImage& picture);
+
+ private:
+  std::vector<QIcon> icons_;
+};
+
+inline constexpr int builtInImageCount = 27;
+
+// An icon drawn from an SVG file at whatever size it is asked for.
+QIcon svgIcon(const QString& fileName);
+
+class MainWindowHost {
+ public:
+  virtual ~MainWindowHost() = default;
+  // Hides the background picture of the empty client area.
+  virtual void hideBackground() = 0;
+  // Shows it again when every toolClosed entry is true.
+  virtual void showBackgroundIfIdle() = 0;
+  virtual TImageList& ImageList1() = 0;
+  // The client area that holds the tool windows.
+  virtual QMdiArea* mdiArea() = 0;
+  // The main window itself (owner of dialogs, its window state).
+  virtual QWidget* frame() = 0;
+};
+
+void setMainWindow(MainWindowHost* host);
+MainWindowHost* mainWindow();
+// The image of ImageList1 (an empty icon without a main window).
+QIcon imageListIcon(int index);
+
+// Cursor 5, the program's cursor "destra", registered by the main window.
+inline constexpr int programCursorId = 5;
+void registerScreenCursor(int id, const QCursor& cursor);
+// The registered cursor; the arrow for an id nobody registered.
+QCursor screenCursor(int id);
+// Cursor 5 on each control the user clicks.
+void useProgramCursor(std::initializer_list<QWidget*> controls);
+
+// ---------------------------------------------------------------------------
+// The layout metrics fixed at the end of the splash, from the text height
+// of "I" in the main window's font.
+struct LayoutMetrics {
+  int barHeight;
+  int labelHeight;
+  int labelTop;
+};
+LayoutMetrics layoutMetricsFor(int textHeightOfI);
+
+// ---------------------------------------------------------------------------
+// The tool window.
+
+class Tstrumento : public QWidget {
+  Q_OBJECT
+ public:
+  // The common creation steps: placed at (0, 0) with the size toolWidth x
+  // toolHeight inside the main window's client area, toolClosed[k] cleared,
+  // hints from showHints, caption from the tool's row, the hint hook of the
+  // hook tools, the off-screen bitmaps made (empty; the tool sizes them).
+  // The client size is known when the constructor of the tool runs.
+  Tstrumento(int k, QWidget* owner);
+  ~Tstrumento() override;
+
+  int k() const { return k_; }
+  const ToolRow& row() const { return toolRow(k_); }
+
+  // Makes the window visible (the menu calls it right after creating it).
+  void showTool();
+  // The frame of the window in the main window's client area (none without
+  // a main window).
+  QMdiSubWindow* subWindow() const { return sub_; }
+  // Brings the window to the front.
+  void bringToFront();
+  // Closes the window as its close box does.
+  void closeTool();
+  bool isClosing() const { return closed_; }
+
+  // The window's own hint setting (ShowHint) and the popup item `mostra`.
+  bool windowShowHint() const;
+  QAction* mostra() const { return mostra_; }
+  QMenu* PopupMenu1() const { return popup_; }
+  // Shows PopupMenu1 on a right click over the control (the tool bar strip).
+  void attachPopup(QWidget* control);
+
+  // The off-screen bitmaps of the table's count, freed by the close.
+  int bitmapCount() const { return static_cast<int>(bitmaps_.size()); }
+  QImage& bitmap(int index);
+  // The picture a paint shows at (0, 0) (ridisegnaBitmap).
+  QImage& backingImage() { return backing_; }
+
+  // The help topic of the tool (aiutoClick).
+  void aiutoClick();
+  // Toggles the window's hints and the check of `mostra` together.
+  void mostraClick();
+
+  // Bitmaps of all tool windows alive now (each close frees its own).
+  static int liveBitmapCount();
+
+ signals:
+  void closed(int k);
+
+ protected:
+  // Step 3 of the creation: the bottom bar barHeight high, its panels
+  // labelHeight high at labelTop, its labels at labelTop, its bevels
+  // barHeight high.
+  void sizeBottomBar(QWidget* sotto, std::initializer_list<QWidget*> panels,
+                     std::initializer_list<QWidget*> labels = {},
+                     std::initializer_list<QWidget*> bevels = {});
+
+  // A text of a table in the current language, as Qt text.
+  static QString text(const TTextTable& table, int row);
+  // Sets a control's hint "short|long" from a row of hintTexts.
+  static void setHintRow(QWidget* control, int hintRow);
+
+  // The hint hook: the application's hint text goes to this control
+  // (replacing the previous hook); the close removes it while it is ours.
+  void installHintHook(QLabel* target);
+  void installHintHook(std::function<void(const QString&)> target);
+  // Writes the hint into the hook's control.
+  virtual void mostraSuggerimento(const QString& hint);
+
+  // The popup item `piatto`: toggles the flat look of the tool bars.
+  QAction* addPiatto(std::initializer_list<QToolBar*> bars);
+  void piattoClick();
+
+  // Activation of the window inside the main window (the tool's own
+  // attivaGrafico, ridisegnoPendente) and its loss (FormDeactivate). A
+  // modal dialog of the tool opening or closing is neither.
+  virtual void FormActivate() {}
+  virtual void FormDeactivate() {}
+  // The tool's own part of the close, before the common steps.
+  virtual void FormClose() {}
+
+  // ridisegnaBitmap: draws the backing image at (0, 0).
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void activationChanged(QMdiSubWindow* active);
+  void finishClose();
+  void applyFlat();
+
+  int k_;
+  QPointer<QMdiSubWindow> sub_;
+  bool closed_ = false;
+  bool active_ = false;
+  QMenu* popup_ = nullptr;
+  QAction* mostra_ = nullptr;
+  QAction* piatto_ = nullptr;
+  std::vector<QToolBar*> flatBars_;
+  std::vector<QImage> bitmaps_;
+  QImage backing_;
+  QPointer<QLabel> hintLabel_;
+  std::function<void(const QString&)> hintTarget_;
+};
+
+// The hook tool that receives the application's hints now (none: nullptr).
+Tstrumento* hintHookOwner();
+
+// ---------------------------------------------------------------------------
+// The families of like handlers.
+
+// cambiaVelocita: the interval of an animation timer from its speed track
+// bar: base - position (base 200; 300 for the function graphs).
+int speedInterval(int base, int position);
+void cambiaVelocita(std::initializer_list<platform::WindowTimer*> timers, int base, int position);
+
+// FormKeyDown: the arrow keys that step the main up-down of a tool.
+enum class ArrowKeys {
+  RightLeft,  // Right +1, Left -1
+  UpDown      // Up +1, Down -1
+};
+// The position after a key: one step within min..max; any other key keeps it.
+int arrowKeyPosition(int key, ArrowKeys keys, int position, int min, int max);
+// Steps the up-down and then recomputes, whatever the key.
+void FormKeyDown(int key, ArrowKeys keys, QSpinBox* updown, const std::function<void()>& ricalcola);
+
+// FormKeyPress: the Enter key (character 13) performs continuaClick.
+bool isEnterKey(int key);
+
+// mostraDecimi: Position / 10 with one decimal place, no leading blanks,
+// cut to width characters ("0.7", "-1.5", "12.5").
+QString mostraDecimi(int position, int width);
+
+// apriModale: shows the dialog modally with cursor 5 on its OK button (when
+// given) and frees it afterwards in every case. Returns the modal result.
+int apriModale(QDialog* dialog, QWidget* okButton = nullptr);
+
+// memoriaSuggerimenti: the hint memory of a tool's dialogs. The tool's
+// creation calls resetForTool(); a dialog takes openingSetting() when it is
+// created and stores its MostraClick through store().
+struct DialogHintMemory {
+  bool stored = true;
+  bool firstOpening = true;
+  void resetForTool() {
+    stored = showHints;
+    firstOpening = true;
+  }
+  // The first opening after the reset takes showHints and clears the flag;
+  // later openings take the stored setting.
+  bool openingSetting() { return openingSetting(firstOpening); }
+  // The same with a first-opening flag kept elsewhere (dialogFirstActivation).
+  bool openingSetting(bool& firstOpeningFlag) const;
+};
+// Sets a dialog's ShowHint and the check of its item `Mostra`.
+void applyDialogHints(QWidget* dialog, QAction* Mostra, bool shown);
+// MostraClick of a dialog: ShowHint := not ShowHint, the check follows, and
+// the new setting is stored when a place is given. Returns the new setting.
+bool MostraClick(QWidget* dialog, QAction* Mostra, bool* stored);
+
+// The plane-transformation tool's view mode, kept with the main window.
+extern Byte viewMode;

@@ -1,0 +1,144 @@
+// Tfpoli: the graph of a function y = f(x) typed by the user, of |f(x)|,
+// of f'(x) (optionally with the moving tangent) and of f''(x), with the
+// zeros, maxima, minima and inflection points found while drawing.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "core/strumento.h"
+#include "graphs/enginefunction.h"
+#include "graphs/funzxpolimath.h"
+#include "platform/canvas.h"
+
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QSlider;
+class QSpinBox;
+class QToolButton;
+class QWidget;
+
+namespace platform {
+class WindowTimer;
+}
+
+namespace graphs {
+
+class Tfpoli;
+
+// Variables of the unit, shared with its dialogs.
+extern std::string graphFunctionText;  // the function as typed
+// The hint memory of Timmissione and Tmtangente; the symmetry and
+// linear-transformation dialogs take its stored setting.
+extern DialogHintMemory fpoliDialogHints;
+extern Tfpoli* fpoli;  // the open window, or null
+
+class Tfpoli : public Tstrumento {
+  Q_OBJECT
+ public:
+  explicit Tfpoli(QWidget* owner);
+  ~Tfpoli() override;
+
+  // Controls.
+  QWidget* ToolBar1 = nullptr;
+  QSlider* andamento = nullptr;
+  QComboBox* modulo = nullptr;
+  QComboBox* cscalax = nullptr;
+  QComboBox* cscalay = nullptr;
+  QSpinBox* pcx = nullptr;  // the up-downs with their read-outs cx, cy
+  QSpinBox* pcy = nullptr;
+  QToolButton* tabella = nullptr;
+  QToolButton* indicatore = nullptr;
+  QToolButton* sovra = nullptr;
+  QToolButton* disegna = nullptr;
+  QToolButton* aggiorna = nullptr;
+  QToolButton* aiuto = nullptr;
+  QWidget* sotto = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label4 = nullptr;
+  QProgressBar* Progresso = nullptr;
+  platform::WindowTimer* Timer1 = nullptr;
+  platform::WindowTimer* Timer2 = nullptr;
+
+  // Handlers.
+  void formactivate();  // attivaGrafico
+  void aggiornaClick();
+  void disegnaClick();
+  void sovraClick();
+  void cscalaxChange();
+  void tabellaClick();
+  void andamentoChange();
+  void Timer1Timer();
+  void Timer2Timer();
+  void FormMouseUp();
+  void FormMouseMove(int x, int y);
+
+  // State, for the table, the indicator and the tests.
+  const PlotFrame& frame() const { return frame_; }
+  const PointList& zeroPoints() const { return zeros_; }
+  const PointList& maximumPoints() const { return maxima_; }
+  const PointList& minimumPoints() const { return minima_; }
+  const PointList& inflectionPoints() const { return inflections_; }
+  bool graphDrawn() const { return graphDrawn_; }
+  bool derivativeDone() const { return derivativeDone_; }
+  bool secondDerivativeDone() const { return secondDerivativeDone_; }
+  bool tangentPaused() const { return tangentPaused_; }
+  bool showTangent() const { return showTangent_; }
+  bool bothDerivativesShown() const { return bothDerivativesShown_; }
+  const std::array<bool, 4>& graphShown() const { return graphShown_; }
+  int unitaGriglia() const { return frame_.unitaGriglia; }
+
+  // The five pictures and the window's own.
+  QImage& graphPicture() { return bitmap(0); }
+  QImage& absPicture() { return bitmap(1); }
+  QImage& derivativePicture() { return bitmap(2); }
+  QImage& secondDerivativePicture() { return bitmap(3); }
+  QImage& combinedPicture() { return bitmap(4); }
+  QImage& windowPicture() { return backingImage(); }
+
+ protected:
+  void FormActivate() override { formactivate(); }
+  void FormClose() override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void drawF();
+  void drawAbs();
+  void drawFirstDerivative();
+  void drawSecondDerivativeGraph();
+  void endAnimation();
+  void segnaGraficoVisibile(int k);
+  void restorePicture();
+  void showPicture(const QImage& picture);
+  void copyWindowInto(QImage& picture);
+  void orInto(QImage& target, const QImage& source);
+  void movePointer();
+  void showError(bool withBeep);
+  void placeBottomBar();
+  bool compile();
+  platform::CopyMode copyMode() const { return copyMode_; }
+
+  PlotFrame frame_;
+  PointList zeros_, maxima_, minima_, inflections_;
+  bool graphDrawn_ = false;
+  bool derivativeDone_ = false;
+  bool secondDerivativeDone_ = false;
+  bool tangentPaused_ = false;
+  bool showTangent_ = false;
+  bool bothDerivativesShown_ = false;
+  std::array<bool, 4> graphShown_{};
+  Single sampleDistance_ = 0;
+  int timer2Count_ = 0;
+  platform::CopyMode copyMode_ = platform::CopyMode::Copy;
+
+  std::unique_ptr<platform::Canvas> window_;
+  std::unique_ptr<platform::Canvas> derivativeCanvas_;
+  TangentAnimation animation_;
+  KeptExpression animationExpression_;
+};
+
+}  // namespace graphs

@@ -1,0 +1,37 @@
+// The drawing side of the plotting conventions: the grid and axes, the
+// curves and the arrowheads on a canvas, and the colours of the plotting
+// tools.
+#pragma once
+
+#include <QColor>
+#include <vector>
+
+#include "graphs/plotting.h"
+#include "platform/canvas.h"
+
+namespace graphs {
+
+namespace colours {
+inline const QColor black{0, 0, 0};
+inline const QColor gray{128, 128, 128};
+inline const QColor silver{192, 192, 192};
+inline const QColor yellow{255, 255, 0};
+inline const QColor aqua{0, 255, 255};
+inline const QColor lime{0, 255, 0};
+inline const QColor fuchsia{255, 0, 255};
+inline const QColor red{255, 0, 0};
+inline const QColor white{255, 255, 255};
+}  // namespace colours
+
+// disegnaAssi: the client area black, the gray ticks (or grid) and grid
+// points, the silver axes. The continuity flags are the caller's.
+void disegnaAssi(platform::Canvas& canvas, const PlotFrame& frame, bool grid);
+
+// Segments in the canvas's current pen colour.
+void drawSegments(platform::Canvas& canvas, const std::vector<Segment>& segments);
+void drawSegment(platform::Canvas& canvas, const Segment& segment);
+
+// disegnaFreccia: a filled arrowhead with the canvas's pen and brush.
+void disegnaFreccia(platform::Canvas& canvas, Point tip, int dx, int dy, int back = 5);
+
+}  // namespace graphs

@@ -1,0 +1,586 @@
+#include "platform/canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace platform {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+QRgb rgbOf(QColor c) {
+  return 0xff000000u | (c.rgb() & 0x00ffffffu);
+}
+
+// An ellipse given by its bounding edges (right and bottom left out). A
+// pixel belongs to it when its centre lies inside; exact in integers.
+struct EllipseShape {
+  std::int64_t x1, y1, x2, y2, w, h;
+  EllipseShape(int ax1, int ay1, int ax2, int ay2) {
+    x1 = std::min(ax1, ax2);
+    x2 = std::max(ax1, ax2);
+    y1 = std::min(ay1, ay2);
+    y2 = std::max(ay1, ay2);
+    w = x2 - x1;
+    h = y2 - y1;
+  }
+  bool inside(std::int64_t i, std::int64_t j) const {
+    if (w <= 0 || h <= 0) return false;
+    // Doubled offsets against doubled semi-axes w and h; exact for every
+    // size a picture can have.
+    const long double dx = static_cast<long double>(2 * i + 1 - x1 - x2);
+    const long double dy = static_cast<long double>(2 * j + 1 - y1 - y2);
+    const long double lw = static_cast<long double>(w), lh = static_cast<long double>(h);
+    return dx * dx * (lh * lh) + dy * dy * (lw * lw) <= (lw * lw) * (lh * lh);
+  }
+  // The inside pixels of row j: [left, right], empty when left > right.
+  std::pair<std::int64_t, std::int64_t> span(std::int64_t j) const {
+    if (w <= 0 || h <= 0 || j < y1 || j >= y2) return {1, 0};
+    // Widen from the centre column.
+    std::int64_t c = (x1 + x2 - 1) / 2;
+    if (!inside(c, j)) {
+      if (!inside(c + 1, j)) return {1, 0};
+      c = c + 1;
+    }
+    std::int64_t lo = x1, hi = c;  // leftmost inside in [lo, hi]
+    while (lo < hi) {
+      std::int64_t m = lo + (hi - lo) / 2;
+      if (inside(m, j))
+        hi = m;
+      else
+        lo = m + 1;
+    }
+    std::int64_t left = lo;
+    lo = c;
+    hi = x2 - 1;  // rightmost inside in [lo, hi]
+    while (lo < hi) {
+      std::int64_t m = lo + (hi - lo + 1) / 2;
+      if (inside(m, j))
+        lo = m;
+      else
+        hi = m - 1;
+    }
+    return {left, lo};
+  }
+};
+
+bool hatchOn(BrushStyle style, int x, int y) {
+  auto m = [](int v) { return ((v % 8) + 8) % 8 == 0; };
+  switch (style) {
+    case BrushStyle::Horizontal:
+      return m(y);
+    case BrushStyle::Vertical:
+      return m(x);
+    case BrushStyle::FDiagonal:
+      return m(x - y);
+    case BrushStyle::BDiagonal:
+      return m(x + y);
+    case BrushStyle::Cross:
+      return m(x) || m(y);
+    case BrushStyle::DiagCross:
+      return m(x - y) || m(x + y);
+    default:
+      return false;
+  }
+}
+
+// The math angle (counter-clockwise, y up) of a screen direction.
+double angleOf(double dx, double dy) {
+  return std::atan2(-dy, dx);
+}
+
+double sweepFrom(double start, double a) {
+  double d = std::fmod(a - start, 2 * kPi);
+  if (d < 0) d += 2 * kPi;
+  return d;
+}
+
+}  // namespace
+
+struct Canvas::Clip {
+  bool ellipse = false;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  bool contains(int x, int y) const {
+    if (ellipse) return EllipseShape(x1, y1, x2, y2).inside(x, y);
+    return x >= x1 && x < x2 && y >= y1 && y < y2;
+  }
+};
+
+QImage makeBitmap(int width, int height, QColor fill) {
+  QImage image(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+  image.fill(fill);
+  return image;
+}
+
+Canvas::Canvas(QImage* image) {
+  setImage(image);
+}
+
+Canvas::Canvas(int width, int height, QColor fill)
+    : owned_(std::make_unique<QImage>(makeBitmap(width, height, fill))) {
+  image_ = owned_.get();
+}
+
+Canvas::~Canvas() = default;
+
+void Canvas::setImage(QImage* image) {
+  image_ = image;
+  if (image_->format() != QImage::Format_RGB32)
+    *image_ = image_->convertToFormat(QImage::Format_RGB32);
+}
+
+bool Canvas::hasClip() const {
+  return clip_ != nullptr;
+}
+
+bool Canvas::inClip(int x, int y) const {
+  return clip_ == nullptr || clip_->contains(x, y);
+}
+
+void Canvas::setClipRect(int x1, int y1, int x2, int y2) {
+  clip_ = std::make_unique<Clip>();
+  clip_->x1 = std::min(x1, x2);
+  clip_->x2 = std::max(x1, x2);
+  clip_->y1 = std::min(y1, y2);
+  clip_->y2 = std::max(y1, y2);
+}
+
+void Canvas::setClipEllipse(int x1, int y1, int x2, int y2) {
+  setClipRect(x1, y1, x2, y2);
+  clip_->ellipse = true;
+}
+
+void Canvas::clearClip() {
+  clip_.reset();
+}
+
+void Canvas::plot(int x, int y, QRgb rgb) {
+  if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return;
+  if (clip_ != nullptr && !clip_->contains(x, y)) return;
+  reinterpret_cast<QRgb*>(image_->scanLine(y))[x] = rgb;
+}
+
+void Canvas::plotBrush(int x, int y) {
+  switch (brush_.style) {
+    case BrushStyle::Clear:
+      return;
+    case BrushStyle::Solid:
+      plot(x, y, rgbOf(brush_.color));
+      return;
+    default:
+      if (hatchOn(brush_.style, x, y)) plot(x, y, rgbOf(brush_.color));
+  }
+}
+
+void Canvas::stamp(int x, int y, QRgb rgb) {
+  int w = std::clamp(pen_.width, 1, 3);
+  if (w == 1) {
+    plot(x, y, rgb);
+  } else if (w == 2) {
+    plot(x, y, rgb);
+    plot(x + 1, y, rgb);
+    plot(x, y + 1, rgb);
+    plot(x + 1, y + 1, rgb);
+  } else {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) plot(x + dx, y + dy, rgb);
+  }
+}
+
+// One segment from (x0, y0) toward (x1, y1): one pixel per step along the
+// longer axis, the other coordinate rounded. Only the steps that can reach
+// the image are visited, so huge coordinates cost nothing.
+void Canvas::drawSegment(int x0, int y0, int x1, int y1, bool lastPoint, bool patternContinues) {
+  if (pen_.style == PenStyle::Clear) return;
+  if (!patternContinues) dotPhase_ = 0;
+  const std::int64_t dx = static_cast<std::int64_t>(x1) - x0;
+  const std::int64_t dy = static_cast<std::int64_t>(y1) - y0;
+  const std::int64_t n = std::max(std::llabs(dx), std::llabs(dy));
+  const std::int64_t steps = lastPoint ? n + 1 : n;
+  if (steps == 0) return;
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  const std::int64_t major0 = xMajor ? x0 : y0;
+  const std::int64_t majorDir = (xMajor ? dx : dy) >= 0 ? 1 : -1;
+  const std::int64_t minorDelta = xMajor ? dy : dx;
+  const std::int64_t minor0 = xMajor ? y0 : x0;
+  const std::int64_t limit = (xMajor ? image_->width() : image_->height()) + 3;
+  // Steps i with major0 + majorDir * i in [-3, limit].
+  std::int64_t first = 0, last = steps - 1;
+  if (majorDir > 0) {
+    first = std::max<std::int64_t>(first, -3 - major0);
+    last = std::min<std::int64_t>(last, limit - major0);
+  } else {
+    first = std::max<std::int64_t>(first, major0 - limit);
+    last = std::min<std::int64_t>(last, major0 + 3);
+  }
+  const bool dotted = pen_.style == PenStyle::Dot && pen_.width <= 1;
+  const bool opaque = brush_.style == BrushStyle::Solid;
+  const QRgb ink = rgbOf(pen_.color);
+  const QRgb gap = rgbOf(brush_.color);
+  const std::int64_t an = std::llabs(minorDelta);
+  const std::int64_t minorDir = minorDelta >= 0 ? 1 : -1;
+  for (std::int64_t i = first; i <= last; ++i) {
+    std::int64_t major = major0 + majorDir * i;
+    std::int64_t minor = minor0;
+    if (n > 0) minor += minorDir * ((2 * i * an + n) / (2 * n));
+    if (minor < -3 || minor > (xMajor ? image_->height() : image_->width()) + 3) continue;
+    int px = static_cast<int>(xMajor ? major : minor);
+    int py = static_cast<int>(xMajor ? minor : major);
+    if (dotted) {
+      bool on = ((dotPhase_ + i) % 6) < 3;
+      if (on)
+        plot(px, py, ink);
+      else if (opaque)
+        plot(px, py, gap);
+    } else {
+      stamp(px, py, ink);
+    }
+  }
+  dotPhase_ = static_cast<int>((dotPhase_ + n) % 6);
+}
+
+void Canvas::moveTo(int x, int y) {
+  penPos_ = QPoint(x, y);
+  dotPhase_ = 0;
+}
+
+void Canvas::lineTo(int x, int y) {
+  drawSegment(penPos_.x(), penPos_.y(), x, y, false, true);
+  penPos_ = QPoint(x, y);
+}
+
+void Canvas::polyline(const std::vector<QPoint>& points) {
+  int phase = dotPhase_;
+  dotPhase_ = 0;
+  for (size_t k = 1; k < points.size(); ++k)
+    drawSegment(points[k - 1].x(), points[k - 1].y(), points[k].x(), points[k].y(), false, true);
+  dotPhase_ = phase;
+}
+
+void Canvas::fillSpans(const std::vector<std::vector<int>>& rows, int top) {
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const std::vector<int>& xs = rows[r];
+    for (size_t k = 0; k + 1 < xs.size(); k += 2)
+      for (int x = std::max(xs[k], -1); x <= std::min(xs[k + 1], image_->width()); ++x)
+        plotBrush(x, top + static_cast<int>(r));
+  }
+}
+
+void Canvas::polygon(const std::vector<QPoint>& points) {
+  if (points.empty()) return;
+  if (brush_.style != BrushStyle::Clear && points.size() >= 3) {
+    // Alternate filling: a pixel is inside when its centre is.
+    int top = points[0].y(), bottom = points[0].y();
+    for (const QPoint& p : points) {
+      top = std::min(top, p.y());
+      bottom = std::max(bottom, p.y());
+    }
+    top = std::max(top, 0);
+    bottom = std::min(bottom, image_->height());
+    std::vector<std::vector<int>> rows;
+    for (int y = top; y < bottom; ++y) {
+      double yc = y + 0.5;
+      std::vector<double> xs;
+      for (size_t k = 0; k < points.size(); ++k) {
+        const QPoint& p = points[k];
+        const QPoint& q = points[(k + 1) % points.size()];
+        if (p.y() == q.y()) continue;
+        double lo = std::min(p.y(), q.y()), hi = std::max(p.y(), q.y());
+        if (yc < lo || yc >= hi) continue;
+        xs.push_back(p.x() + (yc - p.y()) * (q.x() - p.x()) / double(q.y() - p.y()));
+      }
+      std::sort(xs.begin(), xs.end());
+      std::vector<int> spans;
+      for (size_t k = 0; k + 1 < xs.size(); k += 2) {
+        double a = std::clamp(xs[k], -2.0, image_->width() + 2.0);
+        double b = std::clamp(xs[k + 1], -2.0, image_->width() + 2.0);
+        int left = static_cast<int>(std::ceil(a - 0.5));
+        int right = static_cast<int>(std::ceil(b - 0.5)) - 1;
+        if (left <= right) {
+          spans.push_back(left);
+          spans.push_back(right);
+        }
+      }
+      rows.push_back(spans);
+    }
+    fillSpans(rows, top);
+  }
+  dotPhase_ = 0;
+  for (size_t k = 0; k < points.size(); ++k) {
+    const QPoint& p = points[k];
+    const QPoint& q = points[(k + 1) % points.size()];
+    drawSegment(p.x(), p.y(), q.x(), q.y(), points.size() == 1, true);
+  }
+  dotPhase_ = 0;
+}
+
+void Canvas::rectangle(int x1, int y1, int x2, int y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  if (x2 - x1 < 1 || y2 - y1 < 1) return;
+  if (brush_.style != BrushStyle::Clear) {
+    for (int y = std::max(y1, 0); y < std::min(y2, image_->height()); ++y)
+      for (int x = std::max(x1, 0); x < std::min(x2, image_->width()); ++x) plotBrush(x, y);
+  }
+  dotPhase_ = 0;
+  drawSegment(x1, y1, x2 - 1, y1, false, true);
+  drawSegment(x2 - 1, y1, x2 - 1, y2 - 1, false, true);
+  drawSegment(x2 - 1, y2 - 1, x1, y2 - 1, false, true);
+  drawSegment(x1, y2 - 1, x1, y1, x2 - x1 == 1 || y2 - y1 == 1, true);
+  dotPhase_ = 0;
+}
+
+void Canvas::fillRect(const QRect& r) {
+  QRect area = r.normalized().intersected(image_->rect());
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) plotBrush(x, y);
+}
+
+void Canvas::clear(QColor color) {
+  image_->fill(rgbOf(color));
+}
+
+void Canvas::ellipse(int x1, int y1, int x2, int y2) {
+  conic(0, x1, y1, x2, y2, 0, 0, 0, 0);
+}
+
+void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  conic(1, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+void Canvas::chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  conic(2, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+void Canvas::pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  conic(3, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+// kind: 0 ellipse, 1 arc, 2 chord, 3 pie.
+void Canvas::conic(int kind, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  const EllipseShape e(x1, y1, x2, y2);
+  if (e.w <= 0 || e.h <= 0) return;
+  const double cx = (e.x1 + e.x2) / 2.0, cy = (e.y1 + e.y2) / 2.0;
+  const double a = e.w / 2.0, b = e.h / 2.0;
+  bool full = kind == 0;
+  double start = 0, sweep = 2 * kPi;
+  if (!full) {
+    start = angleOf(x3 - cx, y3 - cy);
+    double end = angleOf(x4 - cx, y4 - cy);
+    sweep = sweepFrom(start, end);
+    full = sweep == 0;
+    if (full) sweep = 2 * kPi;
+  }
+  auto inSweep = [&](std::int64_t i, std::int64_t j) {
+    if (full) return true;
+    double dx = i + 0.5 - cx, dy = j + 0.5 - cy;
+    if (dx == 0 && dy == 0) return true;
+    return sweepFrom(start, angleOf(dx, dy)) <= sweep;
+  };
+  // A ray's meeting point with the ellipse, as a pixel.
+  auto rayPixel = [&](double angle) {
+    double ux = std::cos(angle), uy = -std::sin(angle);
+    double t = 1.0 / std::sqrt((ux / a) * (ux / a) + (uy / b) * (uy / b));
+    double px = std::clamp(cx + t * ux, double(e.x1), double(e.x2) - 0.5);
+    double py = std::clamp(cy + t * uy, double(e.y1), double(e.y2) - 0.5);
+    return QPoint(static_cast<int>(std::floor(px)), static_cast<int>(std::floor(py)));
+  };
+  const QPoint sp = rayPixel(start), ep = rayPixel(start + sweep);
+  const QPoint centre(static_cast<int>(std::floor(cx)), static_cast<int>(std::floor(cy)));
+  // The chord keeps the side of the line S-E where the arc's middle lies.
+  const double mAngle = start + sweep / 2;
+  const double sx = cx + a * std::cos(start), sy = cy - b * std::sin(start);
+  const double ex = cx + a * std::cos(start + sweep), ey = cy - b * std::sin(start + sweep);
+  const double mx = cx + a * std::cos(mAngle), my = cy - b * std::sin(mAngle);
+  auto side = [&](double px, double py) { return (ex - sx) * (py - sy) - (ey - sy) * (px - sx); };
+  const double mSide = side(mx, my);
+  auto inFigure = [&](std::int64_t i, std::int64_t j) {
+    if (full) return true;
+    if (kind == 3) return inSweep(i, j);
+    double s = side(i + 0.5, j + 0.5);
+    return s == 0 || (s > 0) == (mSide > 0);
+  };
+
+  const std::int64_t top = std::max<std::int64_t>(e.y1, -4);
+  const std::int64_t bottom = std::min<std::int64_t>(e.y2, image_->height() + 4);
+  if (top >= bottom) return;
+  // Row spans of the ellipse, with rows around for the outline test.
+  const int w = pen_.style == PenStyle::Clear ? 0 : std::clamp(pen_.width, 1, 3);
+  std::vector<std::pair<std::int64_t, std::int64_t>> spans;
+  for (std::int64_t j = top - w; j < bottom + w; ++j) spans.push_back(e.span(j));
+  auto rowSpan = [&](std::int64_t j) { return spans[static_cast<size_t>(j - (top - w))]; };
+
+  if (kind != 1 && brush_.style != BrushStyle::Clear) {
+    for (std::int64_t j = top; j < bottom; ++j) {
+      auto [l, r] = rowSpan(j);
+      for (std::int64_t i = std::max<std::int64_t>(l, -1);
+           i <= std::min<std::int64_t>(r, image_->width()); ++i)
+        if (inFigure(i, j)) plotBrush(static_cast<int>(i), static_cast<int>(j));
+    }
+  }
+  if (w == 0) return;
+  const QRgb ink = rgbOf(pen_.color);
+  for (std::int64_t j = top; j < bottom; ++j) {
+    auto [l, r] = rowSpan(j);
+    for (std::int64_t i = std::max<std::int64_t>(l, -1);
+         i <= std::min<std::int64_t>(r, image_->width()); ++i) {
+      bool edge = false;
+      for (int k = 1; k <= w && !edge; ++k) {
+        auto up = rowSpan(j - k), down = rowSpan(j + k);
+        edge = i - k < l || i + k > r || i < up.first || i > up.second || i < down.first ||
+               i > down.second;
+      }
+      if (edge && inSweep(i, j)) plot(static_cast<int>(i), static_cast<int>(j), ink);
+    }
+  }
+  if (full) return;
+  dotPhase_ = 0;
+  if (kind == 2) drawSegment(sp.x(), sp.y(), ep.x(), ep.y(), true, false);
+  if (kind == 3) {
+    drawSegment(centre.x(), centre.y(), sp.x(), sp.y(), true, false);
+    drawSegment(centre.x(), centre.y(), ep.x(), ep.y(), true, false);
+  }
+  dotPhase_ = 0;
+}
+
+void Canvas::setPixel(int x, int y, QColor color) {
+  plot(x, y, rgbOf(color));
+}
+
+QColor Canvas::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return QColor(Qt::black);
+  return QColor(image_->pixel(x, y));
+}
+
+void Canvas::floodFill(int x, int y, QColor color, FillStyle style) {
+  const int w = image_->width(), h = image_->height();
+  if (x < 0 || y < 0 || x >= w || y >= h || !inClip(x, y)) return;
+  const QRgb key = color.rgb() & 0x00ffffffu;
+  auto at = [&](int px, int py) {
+    return reinterpret_cast<const QRgb*>(image_->constScanLine(py))[px] & 0x00ffffffu;
+  };
+  auto wanted = [&](int px, int py) {
+    bool same = at(px, py) == key;
+    return style == FillStyle::Border ? !same : same;
+  };
+  if (!wanted(x, y)) return;
+  // The region is found on the picture as it is, then painted.
+  std::vector<std::uint8_t> seen(static_cast<size_t>(w) * h, 0);
+  std::vector<QPoint> region, stack{QPoint(x, y)};
+  seen[static_cast<size_t>(y) * w + x] = 1;
+  while (!stack.empty()) {
+    QPoint p = stack.back();
+    stack.pop_back();
+    region.push_back(p);
+    const QPoint next[4] = {
+        {p.x() + 1, p.y()}, {p.x() - 1, p.y()}, {p.x(), p.y() + 1}, {p.x(), p.y() - 1}};
+    for (const QPoint& q : next) {
+      if (q.x() < 0 || q.y() < 0 || q.x() >= w || q.y() >= h) continue;
+      std::uint8_t& s = seen[static_cast<size_t>(q.y()) * w + q.x()];
+      if (s) continue;
+      s = 1;
+      if (wanted(q.x(), q.y()) && inClip(q.x(), q.y())) stack.push_back(q);
+    }
+  }
+  for (const QPoint& p : region) plotBrush(p.x(), p.y());
+}
+
+int Canvas::textWidth(const QString& text) const {
+  QFontMetrics fm(toQFont(font_));
+  return fm.horizontalAdvance(displayText(font_, text));
+}
+
+int Canvas::textHeight(const QString& text) const {
+  Q_UNUSED(text);
+  QFontMetrics fm(toQFont(font_));
+  return fm.height();
+}
+
+void Canvas::textOut(int x, int y, const QString& text) {
+  const QFont qfont = toQFont(font_);
+  const QFontMetrics fm(qfont);
+  const QString shown = displayText(font_, text);
+  const int tw = fm.horizontalAdvance(shown), th = fm.height();
+  if (brush_.style == BrushStyle::Solid) {
+    const QRgb bg = rgbOf(brush_.color);
+    for (int j = 0; j < th; ++j)
+      for (int i = 0; i < tw; ++i) plot(x + i, y + j, bg);
+  }
+  if (shown.isEmpty()) return;
+  // Glyphs may reach a little beyond their advance (italics).
+  const int margin = th / 2 + 2;
+  QImage glyphs(tw + 2 * margin, th, QImage::Format_ARGB32);
+  glyphs.fill(Qt::transparent);
+  {
+    QPainter p(&glyphs);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setFont(qfont);
+    p.setPen(QColor(0, 0, 0));
+    p.drawText(margin, fm.ascent(), shown);
+  }
+  const QRgb ink = rgbOf(font_.color);
+  for (int j = 0; j < glyphs.height(); ++j) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(glyphs.constScanLine(j));
+    for (int i = 0; i < glyphs.width(); ++i)
+      if (qAlpha(row[i]) >= 128) plot(x + i - margin, y + j, ink);
+  }
+}
+
+void Canvas::copyRect(const QRect& dest, const QImage& source, const QRect& sourceRect,
+                      CopyMode mode) {
+  const QRect d = dest.normalized(), s = sourceRect.normalized();
+  if (d.isEmpty() || s.isEmpty()) return;
+  // Copying within one picture reads the source as it was.
+  QImage copy;
+  const QImage* src = &source;
+  if (source.constBits() == image_->constBits() || source.format() != QImage::Format_RGB32) {
+    copy = source.copy(s).convertToFormat(QImage::Format_RGB32);
+    src = &copy;
+  }
+  const int ox = src == &copy ? 0 : s.x(), oy = src == &copy ? 0 : s.y();
+  const bool same = d.size() == s.size();
+  const QRect visible = d.intersected(image_->rect());
+  for (int y = visible.top(); y <= visible.bottom(); ++y) {
+    const std::int64_t sy =
+        same ? y - d.y() : (static_cast<std::int64_t>(y - d.y()) * s.height()) / d.height();
+    const int ry = oy + static_cast<int>(sy);
+    if (ry < 0 || ry >= src->height()) continue;
+    const QRgb* srow = reinterpret_cast<const QRgb*>(src->constScanLine(ry));
+    QRgb* drow = reinterpret_cast<QRgb*>(image_->scanLine(y));
+    for (int x = visible.left(); x <= visible.right(); ++x) {
+      const std::int64_t sx =
+          same ? x - d.x() : (static_cast<std::int64_t>(x - d.x()) * s.width()) / d.width();
+      const int rx = ox + static_cast<int>(sx);
+      if (rx < 0 || rx >= src->width()) continue;
+      if (clip_ != nullptr && !clip_->contains(x, y)) continue;
+      const QRgb a = drow[x], b = srow[rx];
+      QRgb out = b;
+      switch (mode) {
+        case CopyMode::Copy:
+          out = b;
+          break;
+        case CopyMode::Or:
+          out = a | b;
+          break;
+        case CopyMode::And:
+          out = a & b;
+          break;
+        case CopyMode::Xor:
+          out = a ^ b;
+          break;
+      }
+      drow[x] = 0xff000000u | out;
+    }
+  }
+}
+
+void Canvas::draw(int x, int y, const QImage& source, CopyMode mode) {
+  copyRect(QRect(x, y, source.width(), source.height()), source, source.rect(), mode);
+}
+
+}  // namespace platform

@@ -1,0 +1,221 @@
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QUrl>
+
+namespace platform {
+
+namespace {
+
+struct State {
+  int beeps = 0;
+  QPoint cursorPos;
+  int cursorMoves = 0;
+  std::function<void(QPoint)> cursorHook;
+  QSize screen;
+  int ppi = 96;
+  int hourglassDepth = 0;
+  QString title = QStringLiteral("Calvora");
+  MessageHook messageHook;
+  std::vector<MessageRequest> messages;
+  bool errorBoxOpen = false;
+  int runtimeErrors = 0;
+  ShellHook shellHook;
+  std::vector<QString> urls;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+}  // namespace
+
+void beep() {
+  ++state().beeps;
+  if (qApp != nullptr) QApplication::beep();
+}
+int beepCount() {
+  return state().beeps;
+}
+void resetBeepCount() {
+  state().beeps = 0;
+}
+
+void setCursorPos(int x, int y) {
+  State& s = state();
+  s.cursorPos = QPoint(x, y);
+  ++s.cursorMoves;
+  if (s.cursorHook)
+    s.cursorHook(s.cursorPos);
+  else if (qApp != nullptr)
+    QCursor::setPos(s.cursorPos);
+}
+QPoint lastCursorPos() {
+  return state().cursorPos;
+}
+int cursorMoveCount() {
+  return state().cursorMoves;
+}
+std::function<void(QPoint)> setCursorPosHook(std::function<void(QPoint)> hook) {
+  auto old = std::move(state().cursorHook);
+  state().cursorHook = std::move(hook);
+  return old;
+}
+
+QSize screenSize() {
+  if (!state().screen.isEmpty()) return state().screen;
+  if (qApp != nullptr) {
+    if (QScreen* screen = QGuiApplication::primaryScreen()) return screen->size();
+  }
+  return QSize(1024, 768);
+}
+int screenWidth() {
+  return screenSize().width();
+}
+int screenHeight() {
+  return screenSize().height();
+}
+void setScreenSize(QSize size) {
+  state().screen = size;
+}
+int pixelsPerInch() {
+  return state().ppi;
+}
+void setPixelsPerInch(int ppi) {
+  state().ppi = ppi > 0 ? ppi : 96;
+}
+
+void setHourglass(bool on) {
+  State& s = state();
+  if (on) {
+    if (s.hourglassDepth++ == 0 && qApp != nullptr)
+      QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  } else if (s.hourglassDepth > 0) {
+    if (--s.hourglassDepth == 0 && qApp != nullptr) QApplication::restoreOverrideCursor();
+  }
+}
+bool hourglass() {
+  return state().hourglassDepth > 0;
+}
+
+void setApplicationTitle(const QString& title) {
+  state().title = title;
+}
+QString applicationTitle() {
+  return state().title;
+}
+
+MessageHook setMessageHook(MessageHook hook) {
+  MessageHook old = std::move(state().messageHook);
+  state().messageHook = std::move(hook);
+  return old;
+}
+
+int messageBox(const QString& text, MessageKind kind, int buttons, const QString& title) {
+  State& s = state();
+  MessageRequest request{title.isEmpty() ? s.title : title, text, kind, buttons};
+  s.messages.push_back(request);
+  if (s.messageHook) return s.messageHook(request);
+  if (qApp == nullptr) return buttons & Cancel ? Cancel : (buttons & No ? No : Ok);
+  QMessageBox box;
+  box.setWindowTitle(request.title);
+  box.setTextFormat(Qt::PlainText);
+  box.setText(text);
+  switch (kind) {
+    case MessageKind::Information:
+      box.setIcon(QMessageBox::NoIcon);
+      break;
+    case MessageKind::Warning:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case MessageKind::Error:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case MessageKind::Confirmation:
+      box.setIcon(QMessageBox::Question);
+      break;
+  }
+  QMessageBox::StandardButtons qt;
+  if (buttons & Ok) qt |= QMessageBox::Ok;
+  if (buttons & Cancel) qt |= QMessageBox::Cancel;
+  if (buttons & Yes) qt |= QMessageBox::Yes;
+  if (buttons & No) qt |= QMessageBox::No;
+  if (qt == QMessageBox::NoButton) qt = QMessageBox::Ok;
+  box.setStandardButtons(qt);
+  switch (box.exec()) {
+    case QMessageBox::Cancel:
+      return Cancel;
+    case QMessageBox::Yes:
+      return Yes;
+    case QMessageBox::No:
+      return No;
+    case QMessageBox::Ok:
+      return Ok;
+    default:
+      return buttons & Cancel ? Cancel : (buttons & No ? No : Ok);
+  }
+}
+
+void showMessage(const QString& text) {
+  messageBox(text);
+}
+
+const std::vector<MessageRequest>& shownMessages() {
+  return state().messages;
+}
+void clearShownMessages() {
+  state().messages.clear();
+}
+
+void showRuntimeError(const QString& text) {
+  State& s = state();
+  ++s.runtimeErrors;
+  // The box runs its own event loop: a timer that keeps failing must not
+  // stack up boxes.
+  if (s.errorBoxOpen) return;
+  s.errorBoxOpen = true;
+  struct Reset {
+    ~Reset() { state().errorBoxOpen = false; }
+  } reset;
+  messageBox(text, MessageKind::Error, Ok);
+}
+int runtimeErrorCount() {
+  return state().runtimeErrors;
+}
+
+ShellHook setShellHook(ShellHook hook) {
+  ShellHook old = std::move(state().shellHook);
+  state().shellHook = std::move(hook);
+  return old;
+}
+bool openUrl(const QString& url) {
+  State& s = state();
+  s.urls.push_back(url);
+  if (s.shellHook) return s.shellHook(url);
+  if (qApp == nullptr) return false;
+  return QDesktopServices::openUrl(QUrl(url));
+}
+const std::vector<QString>& openedUrls() {
+  return state().urls;
+}
+void clearOpenedUrls() {
+  state().urls.clear();
+}
+
+void resetServiceRecords() {
+  State& s = state();
+  s.beeps = 0;
+  s.cursorMoves = 0;
+  s.cursorPos = QPoint();
+  s.messages.clear();
+  s.runtimeErrors = 0;
+  s.urls.clear();
+}
+
+}  // namespace platform
