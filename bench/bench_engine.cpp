@@ -55,11 +55,12 @@ const std::array<Formula, 6>& formulas() {
   return list;
 }
 
-// Sample points of a plot from -1.5 to 1.5.
+// Sample points of a plot from about -1.5 to 1.5: pixel columns over a
+// unit of 85 pixels, as a plotting tool computes them.
 const std::array<Single, 256>& samples() {
   static const std::array<Single, 256> xs = [] {
     std::array<Single, 256> a{};
-    for (std::size_t k = 0; k < a.size(); ++k) a[k] = -1.5f + 3.0f * k / a.size();
+    for (std::size_t k = 0; k < a.size(); ++k) a[k] = (static_cast<Single>(k) - 128) / 85.0f;
     return a;
   }();
   return xs;

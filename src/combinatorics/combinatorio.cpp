@@ -35,7 +35,9 @@ constexpr int classRow = 56;
 constexpr int newDataHintRow = 3;
 constexpr int helpHintRow = 4;
 
-QString tableText(int row) { return platform::fromWin1252(hintTexts[row]); }
+QString tableText(int row) {
+  return platform::fromWin1252(hintTexts[row]);
+}
 
 QFont formFont(bool bold) {
   platform::Font f;
@@ -116,7 +118,8 @@ Tcombina::Tcombina(QWidget* owner) : Tstrumento(toolIndex, owner) {
   Panel2->setAlignment(Qt::AlignCenter);
   sizeBottomBar(sotto, {Panel1, Panel2});
 
-  Timer1 = new platform::WindowTimer(1, [this] { Timer1Timer(); }, this);
+  Timer1 = new platform::WindowTimer(
+      1, [this] { Timer1Timer(); }, this);
   Timer1->setEnabled(false);
 
   useProgramCursor({aiuto, tipo, telementi, pelementi, pclasse, aggiorna});
@@ -174,6 +177,12 @@ void Tcombina::ensurePicture() {
   QImage& picture = backingImage();
   if (picture.size() != size()) {
     QImage bigger = platform::makeBitmap(std::max(1, width()), std::max(1, height()), silver);
+    {
+      // The listing area is black until groupings are listed in it.
+      platform::Canvas area(&bigger);
+      area.setBrush({black, platform::BrushStyle::Solid});
+      area.fillRect(platform::edgeRect(0, height() / 4 + screenExtra(), width(), height()));
+    }
     if (!picture.isNull()) {
       platform::Canvas copy(&bigger);
       copy.draw(0, 0, picture);
@@ -197,10 +206,15 @@ void Tcombina::placeBars() {
 }
 
 int Tcombina::screenExtra() const {
-  return platform::screenWidth() < 800 ? canvas_->textHeight(QStringLiteral("A")) : 0;
+  if (platform::screenWidth() >= 800) return 0;
+  if (canvas_) return canvas_->textHeight(QStringLiteral("A"));
+  platform::Canvas measure(1, 1);
+  return measure.textHeight(QStringLiteral("A"));
 }
 
-int Tcombina::listingTop() const { return height() / 4 + screenExtra(); }
+int Tcombina::listingTop() const {
+  return height() / 4 + screenExtra();
+}
 
 void Tcombina::classRule() {
   const int kind = tipo->currentIndex();
@@ -214,7 +228,9 @@ void Tcombina::pelementiClick() {
   classRule();
 }
 
-void Tcombina::pclasseClick() { classe->setText(QString::number(pclasse->value())); }
+void Tcombina::pclasseClick() {
+  classe->setText(QString::number(pclasse->value()));
+}
 
 void Tcombina::tipoChange() {
   const int kind = tipo->currentIndex();

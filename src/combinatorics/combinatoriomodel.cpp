@@ -25,7 +25,8 @@ std::int32_t checkedProduct(std::int64_t a, std::int64_t b) {
 
 // n^k as e^(k ln n), rounded to the nearest integer (halves to even).
 std::int32_t roundedPower(int n, int k) {
-  const long double v = std::exp(static_cast<long double>(k) * std::log(static_cast<long double>(n)));
+  const long double v =
+      std::exp(static_cast<long double>(k) * std::log(static_cast<long double>(n)));
   const long double r = std::nearbyint(v);
   if (!(r <= std::numeric_limits<std::int32_t>::max())) platform::raiseRuntimeError("Overflow");
   return static_cast<std::int32_t>(r);
@@ -82,7 +83,8 @@ class Lister {
       arrangementValid_ = true;
       std::string& slot = arrangements_[nextSlot_];
       slot.clear();
-      for (int place = 9; place >= 1; --place) slot += elementSymbol(symbolRow_, placeCounters_[place]);
+      for (int place = 9; place >= 1; --place)
+        slot += elementSymbol(symbolRow_, placeCounters_[place]);
       if (slot.size() > 9) slot.resize(9);
       if (!allowsRepeats(kind_)) rejectRepeats(slot);
       if (nextSlot_ > limit_ || nextSlot_ > listingCap) {
@@ -123,7 +125,9 @@ bool allowsRepeats(int kind) {
          kind == combinationsWithRepetition;
 }
 
-bool usesClass(int kind) { return kind != permutations && kind != permutationsWithRepetition; }
+bool usesClass(int kind) {
+  return kind != permutations && kind != permutationsWithRepetition;
+}
 
 int classMaximum(int kind, int n) {
   if (kind == dispositionsWithRepetition || kind == combinationsWithRepetition)
@@ -197,7 +201,9 @@ Listing listArrangements(int kind, int n, int k, int symbolRow, int limit) {
   return Lister(kind, n, k, symbolRow, limit).run();
 }
 
-std::string kindName(int kind, Byte lang) { return hintTexts.cell(firstKindRow + kind, lang); }
+std::string kindName(int kind, Byte lang) {
+  return hintTexts.cell(firstKindRow + kind, lang);
+}
 
 std::string formulaText(int kind, std::int32_t count, Byte lang) {
   std::string number = std::to_string(count);

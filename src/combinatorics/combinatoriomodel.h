@@ -23,10 +23,10 @@ enum Kind : int {
 };
 inline constexpr int kindCount = 6;
 
-inline constexpr int maxElements = 6;              // n is 1..6
-inline constexpr int maxClassWithRepetition = 9;   // k is 1..9 with repetition
-inline constexpr int listingCap = 190;             // never more groupings shown
-inline constexpr int arrangementSlots = 720;       // 6!
+inline constexpr int maxElements = 6;             // n is 1..6
+inline constexpr int maxClassWithRepetition = 9;  // k is 1..9 with repetition
+inline constexpr int listingCap = 190;            // never more groupings shown
+inline constexpr int arrangementSlots = 720;      // 6!
 
 // Kinds 1, 3 and 5 allow an element to appear more than once.
 bool allowsRepeats(int kind);

@@ -39,7 +39,9 @@ platform::Font formFont() {
   return f;
 }
 
-QString fromTable(const std::string& text) { return platform::fromWin1252(text); }
+QString fromTable(const std::string& text) {
+  return platform::fromWin1252(text);
+}
 
 }  // namespace
 
@@ -69,11 +71,13 @@ Tbinomio::Tbinomio(QWidget* owner) : Tstrumento(toolIndex, owner) {
 
   tipo = new QComboBox;
   tipo->setFixedWidth(89);
-  tipo->setStyleSheet(QStringLiteral(
-      "QComboBox { background: black; color: white; }"
-      "QComboBox QAbstractItemView { background: black; color: white; }"));
+  tipo->setStyleSheet(
+      QStringLiteral("QComboBox { background: black; color: white; }"
+                     "QComboBox QAbstractItemView { background: black; color: white; }"));
   tipo->addItem(text(captionTexts, fullModeRow));
   tipo->addItem(text(captionTexts, coefficientModeRow));
+  // 89 wide, or wider when an item's text needs it.
+  tipo->setFixedWidth(std::max(89, tipo->sizeHint().width()));
   potenza = combinatorio::makeUpDownEdit(nullptr, QStringLiteral("4"), 28);
   ppotenza = combinatorio::makeUpDown(nullptr, minDegree, maxFullDegree, 4);
   coeff = combinatorio::makeUpDownEdit(nullptr, QStringLiteral("2"), 28);
@@ -82,7 +86,8 @@ Tbinomio::Tbinomio(QWidget* owner) : Tstrumento(toolIndex, owner) {
   pcoeff->setEnabled(false);
   via = combinatorio::makeToolButton(3, newDataHintRow);
   aiuto = combinatorio::makeToolButton(1, 4);
-  for (QWidget* w : std::initializer_list<QWidget*>{tipo, potenza, ppotenza, coeff, pcoeff, via, aiuto})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{tipo, potenza, ppotenza, coeff, pcoeff, via, aiuto})
     ToolBar1->addWidget(w);
   ControlBar1->adjustSize();
 
@@ -160,7 +165,9 @@ void Tbinomio::placeBars() {
   sotto->setGeometry(0, height() - sotto->height(), width(), sotto->height());
 }
 
-bool Tbinomio::fullMode() const { return tipo->currentIndex() == 0; }
+bool Tbinomio::fullMode() const {
+  return tipo->currentIndex() == 0;
+}
 
 void Tbinomio::tipoChange() {
   if (fullMode()) {
@@ -207,7 +214,8 @@ void Tbinomio::viaClick() {
     StaticText2->move(16, formulaTitleTop(n));
     StaticText2->show();
   } else {
-    StaticText1->setText(fromTable(coefficientTitle(platform::toWin1252(coeff->text()), k, language)));
+    StaticText1->setText(
+        fromTable(coefficientTitle(platform::toWin1252(coeff->text()), k, language)));
     StaticText1->adjustSize();
     StaticText1->show();
     StaticText2->hide();

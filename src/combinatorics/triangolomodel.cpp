@@ -89,7 +89,9 @@ int expansionLineY(bool fullMode, int n, int clientHeight) {
   return fullMode ? 20 * n + 180 : clientHeight / 3;
 }
 
-int formulaTitleTop(int n) { return 20 * n + 140; }
+int formulaTitleTop(int n) {
+  return 20 * n + 140;
+}
 
 std::string ordinalSuffix(int k, Byte lang) {
   if (lang != 1) return "\xB0 ";  // the degree sign (Windows-1252) and a blank

@@ -17,8 +17,9 @@ QSpinBox* makeUpDown(QWidget* parent, int min, int max, int position) {
   s->setWrapping(false);
   s->setFixedWidth(18);
   // The number stands in the edit beside it; the up-down shows its arrows.
-  s->setStyleSheet(QStringLiteral("QSpinBox { color: transparent; selection-color: transparent; "
-                                  "selection-background-color: transparent; }"));
+  s->setStyleSheet(
+      QStringLiteral("QSpinBox { color: transparent; selection-color: transparent; "
+                     "selection-background-color: transparent; }"));
   return s;
 }
 
@@ -32,7 +33,7 @@ QLineEdit* makeUpDownEdit(QWidget* parent, const QString& text, int width, bool 
 QToolButton* makeToolButton(int image, int hintRow) {
   auto* b = new QToolButton;
   const QIcon icon = imageListIcon(image);
-  if (icon.isNull() || icon.availableSizes().isEmpty())
+  if (icon.isNull())
     b->setText(platform::fromWin1252(shortHint(hintTexts[hintRow])));
   else
     b->setIcon(icon);

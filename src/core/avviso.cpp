@@ -64,7 +64,9 @@ Tversione::Tversione(QWidget* owner, const std::string& refusedFileName)
   move((platform::screenWidth() - width()) / 2, (platform::screenHeight() - height()) / 2);
 }
 
-void Tversione::BitBtn1Click() { done(QDialog::Accepted); }
+void Tversione::BitBtn1Click() {
+  done(QDialog::Accepted);
+}
 
 void Tversione::mousePressEvent(QMouseEvent* event) {
   platform::beep();

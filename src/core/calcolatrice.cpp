@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <QToolButton>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "platform/application.h"
@@ -53,7 +54,9 @@ void CalculatorModel::setDegrees(bool degrees) {
   }
 }
 
-void CalculatorModel::append(std::string_view text) { formula_ += text; }
+void CalculatorModel::append(std::string_view text) {
+  formula_ += text;
+}
 
 bool CalculatorModel::pressEquals() {
   const std::string text = formula_;
@@ -134,7 +137,9 @@ constexpr int keyStepX = 44;
 constexpr int keyStepY = 36;
 constexpr int keypadTop = 128;
 
-QString qt(const std::string& win1252) { return platform::fromWin1252(win1252); }
+QString qt(const std::string& win1252) {
+  return platform::fromWin1252(win1252);
+}
 
 }  // namespace
 
@@ -196,6 +201,7 @@ TCalcola::TCalcola(QWidget* owner)
   nome = new QLineEdit(this);
   nome->setObjectName("nome");
   nome->setGeometry(8, 8, 265, 24);
+  nome->setMaxLength(std::numeric_limits<int>::max());
   nome->installEventFilter(this);
 
   erisultato = new QLineEdit(this);
@@ -343,7 +349,9 @@ void TCalcola::nomeKeyPress(QChar typed) {
   showModel();
 }
 
-void TCalcola::BitBtn3Click() { platform::openHelpTopic(helpTopic); }
+void TCalcola::BitBtn3Click() {
+  platform::openHelpTopic(helpTopic);
+}
 
 void TCalcola::evaluateGuarded(const std::function<bool()>& evaluation) {
   bool ok = true;

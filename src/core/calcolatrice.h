@@ -6,8 +6,8 @@
 
 #include <QDialog>
 #include <QString>
-#include <string>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -53,11 +53,11 @@ class CalculatorModel {
   bool pressEquals();
   // The key "=": evaluates the text as it is; the editor then adds the "=".
   bool evaluate(const std::string& text);
-  void clear();          // "C"
-  void deleteLast();     // back-space
-  void memoryAdd();      // "M+" (only while parseOk)
-  void memorySubtract(); // "M-" (only while parseOk)
-  void memoryClear();    // "CM"
+  void clear();           // "C"
+  void deleteLast();      // back-space
+  void memoryAdd();       // "M+" (only while parseOk)
+  void memorySubtract();  // "M-" (only while parseOk)
+  void memoryClear();     // "CM"
 
  private:
   std::string formula_;

@@ -7,7 +7,9 @@
 
 TConfigRecord configRecord;
 
-void resetConfigRecord() { configRecord = TConfigRecord{}; }
+void resetConfigRecord() {
+  configRecord = TConfigRecord{};
+}
 
 ConfigBytes encodeConfigRecord(const TConfigRecord& record) {
   ConfigBytes bytes{};

@@ -54,5 +54,4 @@ struct ConfigWriteOutcome {
 // record is kept as it was and nameTooLong reports it. Without saveLanguage
 // and with the hints unchanged nothing is written. The file is replaced
 // through a temporary file, so a failure never leaves a damaged record.
-ConfigWriteOutcome writeConfiguration(bool saveLanguage,
-                                      const std::string& path = configFileName);
+ConfigWriteOutcome writeConfiguration(bool saveLanguage, const std::string& path = configFileName);

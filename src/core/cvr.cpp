@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <map>
 
 #include "core/menutexts.h"
 #include "core/texttables.h"
@@ -31,7 +32,25 @@ QPoint splashPosition(int screenWidth, int screenHeight, int windowWidth, int wi
   return QPoint((screenWidth - windowWidth) / 2, (screenHeight - windowHeight) * 5 / 12);
 }
 
+namespace {
+std::map<int, ToolFactory>& factoryOverrides() {
+  static std::map<int, ToolFactory> overrides;
+  return overrides;
+}
+}  // namespace
+
+void overrideToolFactory(int k, ToolFactory make) {
+  if (make)
+    factoryOverrides()[k] = std::move(make);
+  else
+    factoryOverrides().erase(k);
+  if (auto* frame = dynamic_cast<Tcalvorum*>(mainWindow()))
+    if (QAction* a = frame->menuItem(QLatin1String(toolRow(k).menuItem)))
+      a->setEnabled(toolFactory(k) != nullptr);
+}
+
 ToolFactory toolFactory(int k) {
+  if (auto it = factoryOverrides().find(k); it != factoryOverrides().end()) return it->second;
   for (const ToolFactoryEntry& e : toolFactories())
     if (e.k == k) return e.make;
   return nullptr;
@@ -94,10 +113,10 @@ void Tcalvorum::FormCreate() {
   platform::Font formFont;
   formFont.height = 11;
   setFont(platform::toQFont(formFont));
+  // The colour of the form is the colour of its client area; the menu bar
+  // keeps the desktop's colours.
   QPalette blue = palette();
   blue.setColor(QPalette::Window, Qt::blue);
-  setPalette(blue);
-  setAutoFillBackground(true);
 
   client_ = new QMdiArea(this);
   client_->setObjectName(QStringLiteral("client"));
@@ -218,9 +237,6 @@ void Tcalvorum::endSplash() {
   setWindowFlags(Qt::Window);  // sizeable, with its border icons
   setGeometry(0, 0, platform::screenWidth(), platform::screenHeight() - 28);
   setWindowState(Qt::WindowMaximized);
-  QPalette black = palette();
-  black.setColor(QPalette::Window, Qt::black);
-  setPalette(black);
   client_->setBackground(Qt::black);
 
   const LayoutMetrics m = layoutMetricsFor(QFontMetrics(font()).height());

@@ -40,6 +40,9 @@ struct ToolFactoryEntry {
 // The tool windows the program has (cvrtools.cpp).
 const std::vector<ToolFactoryEntry>& toolFactories();
 ToolFactory toolFactory(int k);
+// Replaces the window of tool k (tests open a small window of their own);
+// an empty factory restores the program's.
+void overrideToolFactory(int k, ToolFactory make);
 
 class Tcalvorum : public QMainWindow, public MainWindowHost {
   Q_OBJECT

@@ -1,41 +1,68 @@
 // Language, configuration, calculator and about-box commands.
 #include <QAction>
+#include <QImage>
+#include <QImageReader>
+#include <QPushButton>
 
+#include "core/avviso.h"
+#include "core/calcolatrice.h"
+#include "core/configurazione.h"
 #include "core/cvr.h"
+#include "core/lingue.h"
 #include "core/menutexts.h"
+#include "core/riguardo.h"
 #include "core/texttables.h"
 #include "core/vgenerale.h"
 #include "platform/help.h"
+#include "platform/pascal.h"
 #include "platform/services.h"
 #include "platform/win1252.h"
+
+namespace {
+
+// The images of Lingua1 for Italian, English and French.
+constexpr int languageImages[] = {23, 22, 21};
+
+// The flag of the language file in use: the bitmap of the same name with
+// the extension ".bmp", added to ImageList1; -1 when there is none.
+int loadFlag(TImageList& images) {
+  const QString name = platform::fromWin1252(changeFileExtension(languageFileName, ".bmp"));
+  QImageReader reader(name, "bmp");
+  const QImage flag = reader.read();
+  if (flag.isNull()) return -1;
+  return images.add(flag);
+}
+
+}  // namespace
 
 void Tcalvorum::applyLanguage() {
   const QString title = platform::fromWin1252(captionTexts[0]);
   setWindowTitle(title);
   platform::setApplicationTitle(title);
-  platform::setHelpFile(platform::fromWin1252(captionTexts[123]) + QStringLiteral(".hlp"));
-  for (const CaptionedItem& c : captionedItems())
+  platform::setHelpFile(platform::fromWin1252(platform::cut(captionTexts[123] + ".hlp", 64)));
+  for (const CaptionedItem& c : captionedItems()) {
     c.item->setText(platform::fromWin1252(mainMenuTexts[c.row]));
+  }
   if (altra) altra->setText(platform::fromWin1252(languageNameTexts[0]));
 }
 
 void Tcalvorum::Italiano1Click() {
   language = 0;
-  setItemImage(Lingua1, 23);
+  setItemImage(Lingua1, languageImages[0]);
   closeAllTools();
   applyLanguage();
 }
 
 void Tcalvorum::Inglese1Click() {
   language = 1;
-  setItemImage(Lingua1, 22);
+  setItemImage(Lingua1, languageImages[1]);
   closeAllTools();
   applyLanguage();
 }
 
 void Tcalvorum::Francese1Click() {
   language = 2;
-  setItemImage(Lingua1, 21);
+  setItemImage(Lingua1, languageImages[2]);
   closeAllTools();
   applyLanguage();
 }
@@ -47,20 +74,47 @@ void Tcalvorum::altraClick() {
   applyLanguage();
 }
 
-void Tcalvorum::Versione1Click() {}
+void Tcalvorum::Versione1Click() {
+  const std::optional<QString> chosen = chooseLanguageFile(this);
+  if (!chosen) return;
+  const std::string name = platform::toWin1252(*chosen).substr(0, languageFileNameCapacity);
+  if (acceptLanguageFile(name) != LanguageFileStatus::accepted) {
+    auto* notice = new Tversione(this, name);
+    apriModale(notice, notice->BitBtn1);
+    return;
+  }
+  altra->setVisible(true);
+  altra->setText(platform::fromWin1252(languageNameTexts.cell(0, 3)));
+  altraImage = loadFlag(ImageList1());
+  setItemImage(altra, altraImage);
+  altraClick();
+}
 
 void Tcalvorum::Linguapredefinita1Click() {
   Linguapredefinita1->setChecked(!Linguapredefinita1->isChecked());
 }
 
-void Tcalvorum::Calcolatrice1Click() {}
-
-void Tcalvorum::Informazioni1Click() {}
-
-void Tcalvorum::chooseStartLanguage() {
-  Mostrasuggerimenti1->setChecked(showHints);
-  const int images[] = {23, 22, 21};
-  setItemImage(Lingua1, language <= 2 ? images[language] : altraImage);
+void Tcalvorum::Calcolatrice1Click() {
+  apriModale(new TCalcola(this));
 }
 
-void Tcalvorum::saveConfiguration() {}
+void Tcalvorum::Informazioni1Click() {
+  auto* info = new Tinfo(this);
+  apriModale(info, info->BitBtn1);
+}
+
+void Tcalvorum::chooseStartLanguage() {
+  chooseStartupLanguage();
+  if (language == 3) {
+    altraImage = loadFlag(ImageList1());
+    setItemImage(altra, altraImage);
+    altra->setVisible(true);
+  }
+  Mostrasuggerimenti1->setChecked(showHints);
+  setItemImage(Lingua1, language <= 2 ? languageImages[language] : altraImage);
+}
+
+void Tcalvorum::saveConfiguration() {
+  const ConfigWriteOutcome outcome = writeConfiguration(Linguapredefinita1->isChecked());
+  if (outcome.nameTooLong) platform::showMessage(platform::fromWin1252(languageNotSavedText()));
+}

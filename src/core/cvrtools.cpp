@@ -4,10 +4,17 @@
 #include "core/cvr.h"
 
 // Tool units:
+#include "combinatorics/combinatorio.h"
+#include "combinatorics/triangolo.h"
+#include "graphs/funzxpoli.h"
 
 const std::vector<ToolFactoryEntry>& toolFactories() {
   static const std::vector<ToolFactoryEntry> factories = {
       // Tool windows built so far:
+      {14,
+       [](QWidget* owner) -> Tstrumento* { return graphs::fpoli = new graphs::Tfpoli(owner); }},
+      {27, [](QWidget* owner) -> Tstrumento* { return combina = new Tcombina(owner); }},
+      {36, [](QWidget* owner) -> Tstrumento* { return binomio = new Tbinomio(owner); }},
   };
   return factories;
 }

@@ -102,20 +102,19 @@ inline Sign signOf(double d, double e) {
   return Sign::unknown;
 }
 
-// The outcome of one step.
+// The outcome of one step, and its value with its bound.
 enum class Step { ok, failed, unknown };
+struct Outcome {
+  Step step;
+  double d, e;
+};
 
-// |base|^p with the sign and failure rules of the power, for a base of
-// known sign; p is within ep of the exact exponent. On `ok`, d and e hold
-// the result.
-Step power(double& d, double& e, Sign sign, double p, double ep, bool integral, bool odd,
-           bool oddRoot) {
-  if (sign == Sign::zero) {
-    d = 0;
-    e = 0;
-    return Step::ok;
-  }
-  if (sign == Sign::unknown) return Step::unknown;
+// |base|^p with the sign and failure rules of the power, for a base d
+// (within e) of known sign; p is within ep of the exact exponent.
+Outcome power(double d, double e, Sign sign, double p, double ep, bool integral, bool odd,
+              bool oddRoot) {
+  if (sign == Sign::zero) return {Step::ok, 0, 0};
+  if (sign == Sign::unknown) return {Step::unknown, 0, 0};
   bool negate = false;
   if (sign == Sign::negative) {
     if (integral) {
@@ -123,20 +122,18 @@ Step power(double& d, double& e, Sign sign, double p, double ep, bool integral, 
     } else if (oddRoot) {
       negate = true;
     } else {
-      return Step::failed;  // "Immaginary values"
+      return {Step::failed, 0, 0};  // "Immaginary values"
     }
   }
   const double base = std::fabs(d);
   const double low = base - spread(d, e);
   const double lnb = lnBound(base);
   const double g = ((std::fabs(p) + ep) * (e / low) + (lnb + e / low) * ep) * kGrow;
-  if (!(g < 1e-3)) return Step::unknown;
+  if (!(g < 1e-3)) return {Step::unknown, 0, 0};
   double r = std::pow(base, p);
   if (negate) r = -r;
   const double t = std::fabs(p) * lnb;
-  e = std::fabs(r) * (1.002 * g + kFunction + 0x1p-61 * (t + 2)) + kTiny;
-  d = r;
-  return Step::ok;
+  return {Step::ok, r, std::fabs(r) * (1.002 * g + kFunction + 0x1p-61 * (t + 2)) + kTiny};
 }
 
 bool finiteBelow(const double* errors, std::size_t count) {
@@ -146,268 +143,408 @@ bool finiteBelow(const double* errors, std::size_t count) {
   return true;
 }
 
+struct Value {
+  double d, e;
+};
+
+// l + b. The rounding is bounded through |l| + |b|, known before the sum.
+[[gnu::always_inline]] inline Value add(double l, double el, double b, double eb) {
+  return {l + b, (el + eb) + (kRound * (std::fabs(l) + std::fabs(b)) + kTiny)};
+}
+
+[[gnu::always_inline]] inline Value multiply(double l, double el, double b, double eb) {
+  const double al = std::fabs(l), ab = std::fabs(b);
+  return {l * b, al * (eb + kRound * ab) + ab * el + el * eb + kTiny};
+}
+
+// A failure is certain only when no value computed so far left the range
+// of double, where the Extended computation might have stopped first.
+bool failWith(Byte code, const double* errors, std::size_t count, double e1, double e2) {
+  if (!finiteBelow(errors, count) || !std::isfinite(e1) || !std::isfinite(e2)) return false;
+  setParseError(code);
+  return true;
+}
+
+FastOp unaryOp(char op) {
+  switch (op) {
+    case 'h': return FastOp::Abs;
+    case 'i': return FastOp::Trunc;
+    case 'r': return FastOp::Sqrt;
+    case 'l': return FastOp::Ln;
+    case 'g': return FastOp::Log10;
+    case 'c': return FastOp::Exp;
+    case 'f': return FastOp::ExpNeg;
+    case 's': return FastOp::Sin;
+    case 'o': return FastOp::Cos;
+    case 'a': return FastOp::Atan;
+    case 'b': return FastOp::Asin;
+    case 'd': return FastOp::Acos;
+    default: return FastOp::Fail;
+  }
+}
+
+FastOp binaryOp(char op) {
+  switch (op) {
+    case '+': return FastOp::Add;
+    case '-': return FastOp::Sub;
+    case '*': return FastOp::Mul;
+    case '/': return FastOp::Div;
+    case '^': return FastOp::Pow;
+    case '#': return FastOp::PowNeg;
+    default: return FastOp::Fail;
+  }
+}
+
 }  // namespace
+
+void prepareFast() {
+  Program& prog = program();
+  prog.fast.clear();
+  prog.fast.reserve(prog.instrs.size());
+  for (const Instr& in : prog.instrs) {
+    FastInstr f{};
+    switch (in.code) {
+      case Code::Const:
+        f.op = FastOp::Const;
+        f.value = in.dvalue;
+        f.error = in.derr;
+        break;
+      case Code::X:
+        f.op = FastOp::X;
+        f.leaf = 1;
+        break;
+      case Code::Y:
+        f.op = FastOp::Y;
+        f.leaf = 2;
+        break;
+      case Code::Binary: f.op = binaryOp(in.op); break;
+      case Code::Unary: f.op = unaryOp(in.op); break;
+      case Code::Power:
+        f.op = in.small > 0 && !in.exponentOverflow ? FastOp::PowSmall : FastOp::PowConst;
+        f.small = in.small;
+        f.value = in.exponent;
+        f.error = in.exponentError;
+        f.source = &in;
+        break;
+      case Code::Fail: f.op = FastOp::Fail; break;
+    }
+    // A binary operation on a leaf just pushed becomes one operation.
+    if (!prog.fast.empty()) {
+      FastInstr& last = prog.fast.back();
+      const bool leaf = last.op == FastOp::Const || last.op == FastOp::X || last.op == FastOp::Y;
+      FastOp fused = FastOp::Fail;
+      if (f.op == FastOp::Add) fused = FastOp::AddLeaf;
+      if (f.op == FastOp::Sub) fused = FastOp::SubLeaf;
+      if (f.op == FastOp::Mul) fused = FastOp::MulLeaf;
+      if (f.op == FastOp::Div) fused = FastOp::DivLeaf;
+      if (leaf && fused != FastOp::Fail) {
+        last.op = fused;
+        continue;
+      }
+      if (f.op == FastOp::PowSmall && (last.op == FastOp::X || last.op == FastOp::Y)) {
+        last.op = FastOp::LeafPowSmall;
+        last.small = f.small;
+        continue;
+      }
+    }
+    prog.fast.push_back(f);
+  }
+}
 
 bool evaluateFast(Single& result) {
   Program& prog = program();
+  // The values below the top of the stack; the top is held in (a, ea).
   double* D = prog.dstack.data();
   double* E = prog.estack.data();
   std::size_t sp = 0;
+  double a = 0, ea = 0;
   const double factor = angleFactor;
   const double absFactor = std::fabs(factor);
-  // A failure is certain only when no earlier value left the range of
-  // double, where the Extended computation might have stopped first.
-  auto fail = [&](Byte code, std::size_t live) {
-    if (!finiteBelow(E, live)) return false;
-    setParseError(code);
-    return true;
-  };
-
-  for (const Instr& in : prog.instrs) {
-    switch (in.code) {
-      case Code::Const:
-        D[sp] = in.dvalue;
-        E[sp] = in.derr;
+  const double vars[3] = {0, xValue, yValue};
+  for (const FastInstr& in : prog.fast) {
+    switch (in.op) {
+      case FastOp::Const:
+        D[sp] = a;
+        E[sp] = ea;
         ++sp;
+        a = in.value;
+        ea = in.error;
         break;
-      case Code::X:
-        D[sp] = xValue;
-        E[sp] = 0;
+      case FastOp::X:
+      case FastOp::Y:
+        D[sp] = a;
+        E[sp] = ea;
         ++sp;
+        a = vars[in.leaf];
+        ea = 0;
         break;
-      case Code::Y:
-        D[sp] = yValue;
-        E[sp] = 0;
-        ++sp;
-        break;
-      case Code::Fail:
-        return fail(2, sp);
-      case Code::Binary: {
+      case FastOp::Fail:
+        return failWith(2, E, sp, ea, 0);
+      case FastOp::Add: {
         --sp;
-        const double b = D[sp];
-        const double eb = E[sp];
-        double& a = D[sp - 1];
-        double& ea = E[sp - 1];
-        switch (in.op) {
-          case '+': {
-            const double r = a + b;
-            ea = (ea + eb) * kGrow + kRound * std::fabs(r) + kTiny;
-            a = r;
-            break;
-          }
-          case '-': {
-            const double r = a - b;
-            ea = (ea + eb) * kGrow + kRound * std::fabs(r) + kTiny;
-            a = r;
-            break;
-          }
-          case '*': {
-            const double r = a * b;
-            ea = (std::fabs(a) * eb + std::fabs(b) * ea + ea * eb) * kGrow + kRound * std::fabs(r) +
-                 kTiny;
-            a = r;
-            break;
-          }
-          case '/': {
-            const Sign s = signOf(b, eb);
-            if (s == Sign::zero) return fail(6, sp + 1);
-            if (s == Sign::unknown) return false;
-            const double r = a / b;
-            if (eb == 0 && ea == 0) {
-              ea = kRound * std::fabs(r) + kTiny;
-            } else {
-              const double low = std::fabs(b) - spread(b, eb);
-              ea = (ea / low + (std::fabs(a) + ea) * eb / (low * low)) * kGrow +
-                   kRound * std::fabs(r) + kTiny;
-            }
-            a = r;
-            break;
-          }
-          case '^':
-          case '#': {
-            const Tri over = either(either(atLeast(a, ea, kUpper), atMost(a, ea, kLower)),
-                                    atLeast(b, eb, kTwenty));
-            if (over == Tri::yes) return fail(7, sp + 1);
-            if (over == Tri::unknown) return false;
-            const double p = in.op == '^' ? b : -b;
-            const Sign s = signOf(a, ea);
-            bool integral = false, odd = false, oddRoot = false;
-            if (s == Sign::negative) {
-              // Whether the exponent is whole is decided only on an exact one.
-              if (eb != 0) return false;
-              integral = p == std::trunc(p);
-              odd = integral && std::fmod(p, 2.0) != 0;
-              if (!integral) {
-                const Extended q = 1 / static_cast<Extended>(p);
-                oddRoot = std::isfinite(q) && q == std::trunc(q) && std::fmod(q, 2.0L) != 0;
-              }
-            }
-            const Step step = power(a, ea, s, p, eb, integral, odd, oddRoot);
-            if (step == Step::failed) return fail(3, sp + 1);
-            if (step == Step::unknown) return false;
-            break;
-          }
-          default:
-            return false;
-        }
+        const Value v = add(D[sp], E[sp], a, ea);
+        a = v.d;
+        ea = v.e;
         break;
       }
-      case Code::Power: {
-        double& a = D[sp - 1];
-        double& ea = E[sp - 1];
-        if (in.exponentOverflow) return fail(7, sp);
-        const Tri over = either(atLeast(a, ea, kUpper), atMost(a, ea, kLower));
-        if (over == Tri::yes) return fail(7, sp);
+      case FastOp::Sub: {
+        --sp;
+        const Value v = add(D[sp], E[sp], -a, ea);
+        a = v.d;
+        ea = v.e;
+        break;
+      }
+      case FastOp::Mul: {
+        --sp;
+        const Value v = multiply(D[sp], E[sp], a, ea);
+        a = v.d;
+        ea = v.e;
+        break;
+      }
+      case FastOp::AddLeaf: {
+        const Value v = add(a, ea, in.leaf ? vars[in.leaf] : in.value, in.error);
+        a = v.d;
+        ea = v.e;
+        break;
+      }
+      case FastOp::SubLeaf: {
+        const Value v = add(a, ea, -(in.leaf ? vars[in.leaf] : in.value), in.error);
+        a = v.d;
+        ea = v.e;
+        break;
+      }
+      case FastOp::MulLeaf: {
+        const Value v = multiply(a, ea, in.leaf ? vars[in.leaf] : in.value, in.error);
+        a = v.d;
+        ea = v.e;
+        break;
+      }
+      case FastOp::Div:
+      case FastOp::DivLeaf: {
+        double l, el, b, eb;
+        if (in.op == FastOp::Div) {
+          --sp;
+          l = D[sp];
+          el = E[sp];
+          b = a;
+          eb = ea;
+        } else {
+          l = a;
+          el = ea;
+          b = in.leaf ? vars[in.leaf] : in.value;
+          eb = in.error;
+        }
+        const Sign s = signOf(b, eb);
+        if (s == Sign::zero) return failWith(6, E, sp, el, eb);
+        if (s == Sign::unknown) return false;
+        const double r = l / b;
+        if (eb == 0 && el == 0) {
+          ea = kRound * std::fabs(r) + kTiny;
+        } else {
+          const double low = std::fabs(b) - spread(b, eb);
+          ea = (el / low + (std::fabs(l) + el) * eb / (low * low)) * kGrow +
+               kRound * std::fabs(r) + kTiny;
+        }
+        a = r;
+        break;
+      }
+      case FastOp::Pow:
+      case FastOp::PowNeg: {
+        --sp;
+        const double l = D[sp], el = E[sp];
+        const Tri over =
+            either(either(atLeast(l, el, kUpper), atMost(l, el, kLower)), atLeast(a, ea, kTwenty));
+        if (over == Tri::yes) return failWith(7, E, sp, ea, el);
         if (over == Tri::unknown) return false;
-        if (in.small > 0) {
-          // A small whole exponent: products, continuous through zero.
-          const double sz = std::fabs(a) + 2 * ea;
-          double r = a;
-          double slope = 1;
-          for (int k = 1; k < in.small; ++k) {
-            r *= a;
-            slope *= sz;
+        const double p = in.op == FastOp::Pow ? a : -a;
+        const double ep = ea;
+        const Sign s = signOf(l, el);
+        bool integral = false, odd = false, oddRoot = false;
+        if (s == Sign::negative) {
+          // Whether the exponent is whole is decided only on an exact one.
+          if (ep != 0) return false;
+          integral = p == std::trunc(p);
+          odd = integral && std::fmod(p, 2.0) != 0;
+          if (!integral) {
+            const Extended q = 1 / static_cast<Extended>(p);
+            oddRoot = std::isfinite(q) && q == std::trunc(q) && std::fmod(q, 2.0L) != 0;
           }
-          const double lnb = a != 0 ? lnBound(std::fabs(a)) : 0;
-          ea = in.small * slope * ea * kGrow +
-               std::fabs(r) * (kRound * in.small + 0x1p-61 * (in.small * lnb + 2)) +
-               (a != 0 || ea != 0 ? kTiny : 0);
+        }
+        const Outcome out = power(l, el, s, p, ep, integral, odd, oddRoot);
+        if (out.step == Step::failed) return failWith(3, E, sp, ea, el);
+        if (out.step == Step::unknown) return false;
+        a = out.d;
+        ea = out.e;
+        break;
+      }
+      case FastOp::LeafPowSmall:
+      case FastOp::PowSmall: {
+        if (in.op == FastOp::LeafPowSmall) {
+          D[sp] = a;
+          E[sp] = ea;
+          ++sp;
+          a = vars[in.leaf];
+          ea = 0;
+        }
+        const Tri over = either(atLeast(a, ea, kUpper), atMost(a, ea, kLower));
+        if (over == Tri::yes) return failWith(7, E, sp, ea, 0);
+        if (over == Tri::unknown) return false;
+        // A small whole exponent: products, continuous through zero.
+        const double sz = std::fabs(a) + 2 * ea;
+        double r = a;
+        double slope = 1;
+        for (int k = 1; k < in.small; ++k) {
+          r *= a;
+          slope *= sz;
+        }
+        if (a == 0) {
+          r = 0;  // a zero base gives +0 whatever its sign
+          ea = ea == 0 ? 0 : in.small * slope * ea * kGrow + kTiny;
+        } else {
+          const double n = in.small;
+          ea = n * slope * ea * kGrow +
+               std::fabs(r) * (kRound * n + 0x1p-61 * (n * lnBound(std::fabs(a)) + 2)) + kTiny;
+        }
+        a = r;
+        break;
+      }
+      case FastOp::PowConst: {
+        const Instr& src = *in.source;
+        if (src.exponentOverflow) return failWith(7, E, sp, ea, 0);
+        const Tri over = either(atLeast(a, ea, kUpper), atMost(a, ea, kLower));
+        if (over == Tri::yes) return failWith(7, E, sp, ea, 0);
+        if (over == Tri::unknown) return false;
+        const Outcome out =
+            power(a, ea, signOf(a, ea), in.value, in.error, src.integral, src.odd, src.oddRoot);
+        if (out.step == Step::failed) return failWith(3, E, sp, ea, 0);
+        if (out.step == Step::unknown) return false;
+        a = out.d;
+        ea = out.e;
+        break;
+      }
+      case FastOp::Abs:
+        a = std::fabs(a);
+        break;
+      case FastOp::Trunc: {
+        if (ea != 0) {
+          // One whole number, with one sign of zero, over the interval.
+          const double w = spread(a, ea);
+          const double low = std::trunc(a - w);
+          const double high = std::trunc(a + w);
+          if (!std::isfinite(w) || low != high || std::signbit(low) != std::signbit(high)) {
+            return false;
+          }
+        }
+        a = std::trunc(a);
+        ea = 0;
+        break;
+      }
+      case FastOp::Sqrt: {
+        const Sign s = signOf(a, ea);
+        if (s == Sign::negative) return failWith(4, E, sp, ea, 0);
+        if (s == Sign::unknown) return false;
+        const double r = std::sqrt(a);
+        if (ea != 0) {
+          ea = ea / (2 * std::sqrt(a - spread(a, ea))) * kGrow + kRound * r + kTiny;
+        } else {
+          ea = kRound * r + kTiny;
+        }
+        a = r;
+        break;
+      }
+      case FastOp::Ln:
+      case FastOp::Log10: {
+        const Sign s = signOf(a, ea);
+        if (s == Sign::negative || s == Sign::zero) return failWith(5, E, sp, ea, 0);
+        if (s == Sign::unknown) return false;
+        const bool natural = in.op == FastOp::Ln;
+        const double r = natural ? std::log(a) : std::log10(a);
+        const double slope = natural ? 1 : 0.43429448190325176;
+        ea = (ea != 0 ? ea / (a - spread(a, ea)) * slope * kGrow : 0) + kFunction * std::fabs(r) +
+             kTiny;
+        a = r;
+        break;
+      }
+      case FastOp::Exp:
+      case FastOp::ExpNeg: {
+        const bool plain = in.op == FastOp::Exp;
+        const Tri over = plain ? either(atLeast(a, ea, kUpper), atMost(a, ea, kLower))
+                               : either(atMost(a, ea, kUpperNegated), atLeast(a, ea, kLowerNegated));
+        if (over == Tri::yes) return failWith(7, E, sp, ea, 0);
+        if (over == Tri::unknown) return false;
+        const double r = std::exp(plain ? a : -a);
+        if (ea != 0) {
+          const double w = spread(a, ea);
+          if (!(w < 0.5)) return false;
+          ea = r * (1 + 2 * w) * ea * kGrow + kFunction * r + kTiny;
+        } else {
+          ea = kFunction * r + kTiny;
+        }
+        a = r;
+        break;
+      }
+      case FastOp::Sin:
+      case FastOp::Cos: {
+        const double t = a * factor;
+        const double et = absFactor * ea + kRound * std::fabs(t) + kTiny;
+        const double r = in.op == FastOp::Sin ? std::sin(t) : std::cos(t);
+        ea = et * kGrow + kFunction * std::fabs(r) + kTiny;
+        a = r;
+        break;
+      }
+      case FastOp::Atan: {
+        const double r = std::atan(a) / factor;
+        ea = ea / absFactor * kGrow + (kFunction + kRound) * std::fabs(r) + kTiny;
+        a = r;
+        break;
+      }
+      case FastOp::Asin:
+      case FastOp::Acos: {
+        const bool sine = in.op == FastOp::Asin;
+        if (ea == 0 && (a == 1 || a == -1 || (!sine && a == 0))) {
+          // The exact special values.
+          double r;
+          if (sine) {
+            r = a * kPiD / (2 * factor);
+          } else {
+            r = a == 0 ? kPiD / (2 * factor) : a == 1 ? 0 : kPiD / factor;
+          }
+          ea = 3 * kRound * std::fabs(r) + kTiny;
           a = r;
           break;
         }
-        const Step step = power(a, ea, signOf(a, ea), in.exponent, in.exponentError, in.integral,
-                                in.odd, in.oddRoot);
-        if (step == Step::failed) return fail(3, sp);
-        if (step == Step::unknown) return false;
-        break;
-      }
-      case Code::Unary: {
-        double& a = D[sp - 1];
-        double& ea = E[sp - 1];
-        switch (in.op) {
-          case 'h':
-            a = std::fabs(a);
-            break;
-          case 'i': {
-            if (ea != 0) {
-              const double w = spread(a, ea);
-              if (std::trunc(a - w) != std::trunc(a + w)) return false;
-              if (!std::isfinite(w)) return false;
-            }
-            a = std::trunc(a);
-            ea = 0;
-            break;
-          }
-          case 'r': {
-            const Sign s = signOf(a, ea);
-            if (s == Sign::negative) return fail(4, sp);
-            if (s == Sign::unknown) return false;
-            const double r = std::sqrt(a);
-            if (ea != 0) {
-              ea = ea / (2 * std::sqrt(a - spread(a, ea))) * kGrow + kRound * r + kTiny;
-            } else {
-              ea = kRound * r + kTiny;
-            }
-            a = r;
-            break;
-          }
-          case 'l':
-          case 'g': {
-            const Sign s = signOf(a, ea);
-            if (s == Sign::negative || s == Sign::zero) return fail(5, sp);
-            if (s == Sign::unknown) return false;
-            const double r = in.op == 'l' ? std::log(a) : std::log10(a);
-            const double slope = in.op == 'l' ? 1 : 0.43429448190325176;
-            ea = (ea != 0 ? ea / (a - spread(a, ea)) * slope * kGrow : 0) +
-                 kFunction * std::fabs(r) + kTiny;
-            a = r;
-            break;
-          }
-          case 'c':
-          case 'f': {
-            const Tri over = in.op == 'c'
-                                 ? either(atLeast(a, ea, kUpper), atMost(a, ea, kLower))
-                                 : either(atMost(a, ea, kUpperNegated), atLeast(a, ea, kLowerNegated));
-            if (over == Tri::yes) return fail(7, sp);
-            if (over == Tri::unknown) return false;
-            const double r = std::exp(in.op == 'c' ? a : -a);
-            if (ea != 0) {
-              const double w = spread(a, ea);
-              if (!(w < 0.5)) return false;
-              ea = r * (1 + 2 * w) * ea * kGrow + kFunction * r + kTiny;
-            } else {
-              ea = kFunction * r + kTiny;
-            }
-            a = r;
-            break;
-          }
-          case 'o':
-          case 's': {
-            const double t = a * factor;
-            const double et = absFactor * ea + kRound * std::fabs(t) + kTiny;
-            const double r = in.op == 's' ? std::sin(t) : std::cos(t);
-            ea = et * kGrow + kFunction * std::fabs(r) + kTiny;
-            a = r;
-            break;
-          }
-          case 'a': {
-            const double r = std::atan(a) / factor;
-            ea = ea / absFactor * kGrow + (kFunction + kRound) * std::fabs(r) + kTiny;
-            a = r;
-            break;
-          }
-          case 'b':
-          case 'd': {
-            if (ea == 0 && (a == 1 || a == -1 || (in.op == 'd' && a == 0))) {
-              // The exact special values.
-              double r;
-              if (in.op == 'b') {
-                r = a * kPiD / (2 * factor);
-              } else {
-                r = a == 0 ? kPiD / (2 * factor) : a == 1 ? 0 : kPiD / factor;
-              }
-              ea = 3 * kRound * std::fabs(r) + kTiny;
-              a = r;
-              break;
-            }
-            const double w = spread(a, ea);
-            const double top = std::fabs(a) + (ea != 0 ? w : 0);
-            if (top < 1) {
-              const double slope = 1 / std::sqrt((1 - top) * (1 + top));
-              const double v = in.op == 'b' ? std::asin(a) : std::acos(a);
-              const double r = v / factor;
-              const double extra = in.op == 'd' ? kPiD : 0;
-              ea = (((ea + 0x1p-50) * slope + kFunction * (std::fabs(v) + extra)) / absFactor) *
-                       kGrow +
-                   kRound * std::fabs(r) + kTiny;
-              a = r;
-              break;
-            }
-            if (ea == 0 || std::fabs(a) - w > 1) return fail(1, sp);
-            return false;
-          }
-          default:
-            return false;
+        const double w = spread(a, ea);
+        const double top = std::fabs(a) + (ea != 0 ? w : 0);
+        if (top < 1) {
+          // The Extended forms through the arc tangent lose up to a few
+          // units near -1 and 1, as the slope grows.
+          const double slope = 1 / std::sqrt((1 - top) * (1 + top));
+          const double v = sine ? std::asin(a) : std::acos(a);
+          const double r = v / factor;
+          const double extra = sine ? 0 : kPiD;
+          ea = (((ea + 0x1p-50) * slope + kFunction * (std::fabs(v) + extra)) / absFactor) * kGrow +
+               kRound * std::fabs(r) + kTiny;
+          a = r;
+          break;
         }
-        break;
+        if (ea == 0 || std::fabs(a) - w > 1) return failWith(1, E, sp, ea, 0);
+        return false;
       }
     }
   }
-  if (sp == 0) return fail(2, 0);
-  if (!finiteBelow(E, sp)) return false;
-  const double d = D[sp - 1];
-  const double e = E[sp - 1];
-  if (e == 0) {
-    const Single f = static_cast<Single>(d);
+  if (prog.fast.empty()) return failWith(2, E, sp, ea, 0);
+  if (!finiteBelow(E, sp) || !std::isfinite(ea)) return false;
+  if (ea == 0) {
+    const Single f = static_cast<Single>(a);
     if (std::isinf(f)) return false;
     result = f;
     return true;
   }
   // Rounding is monotone: when both ends round to one Single, so does
   // every value between them.
-  const double w = spread(d, e);
-  const Single low = static_cast<Single>(d - w);
-  const Single high = static_cast<Single>(d + w);
+  const double w = spread(a, ea);
+  const Single low = static_cast<Single>(a - w);
+  const Single high = static_cast<Single>(a + w);
   if (low != high || low == 0 || std::isinf(low)) return false;
   result = low;
   return true;

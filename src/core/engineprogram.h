@@ -38,8 +38,28 @@ struct Instr {
   int small;             // p when it is a whole number from 1 to 4, else 0
 };
 
+// The double path's form of an instruction: one operation code each.
+enum class FastOp : std::uint8_t {
+  Const, X, Y, Add, Sub, Mul, Div, Pow, PowNeg, PowConst, PowSmall, Abs, Trunc, Sqrt, Ln,
+  Log10, Exp, ExpNeg, Sin, Cos, Atan, Asin, Acos, Fail,
+  // An operation whose right operand is a constant or a variable (the leaf).
+  AddLeaf, SubLeaf, MulLeaf, DivLeaf,
+  // A variable to a small whole power, pushed.
+  LeafPowSmall,
+};
+
+struct FastInstr {
+  FastOp op;
+  std::uint8_t leaf;  // the leaf of the fused operations: 0 value, 1 x, 2 y
+  int small;      // PowSmall: the whole exponent 1 to 4
+  double value;   // Const: the value; PowConst: the exponent
+  double error;   // Const, PowConst: its distance from the exact one
+  const Instr* source;  // PowConst: the facts about the exponent
+};
+
 struct Program {
   std::vector<Instr> instrs;
+  std::vector<FastInstr> fast;
   std::size_t maxDepth = 0;
   std::vector<Extended> stack;  // room for maxDepth values
   std::vector<double> dstack;   // the same for the double path
@@ -57,6 +77,9 @@ bool convertNumber(const std::string& token, Extended& value);
 // Evaluates the program in Extended arithmetic only. Returns the top of the
 // stack unconverted; on a failure parseOk is false and errorText is set.
 Extended evaluateExtended();
+
+// Builds program().fast from program().instrs.
+void prepareFast();
 
 // Evaluates in double arithmetic with error bounds. Returns false when the
 // bounds do not prove that the Extended computation gives the same Single

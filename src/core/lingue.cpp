@@ -1,6 +1,7 @@
 #include "core/lingue.h"
 
 #include <QFile>
+#include <QFileDialog>
 #include <QLocale>
 #include <QString>
 #include <algorithm>
@@ -18,6 +19,11 @@ namespace {
 // Text of a line from its 4th character.
 std::string_view lineText(std::string_view line) {
   return line.size() > 3 ? line.substr(3) : std::string_view();
+}
+
+LanguageFileChooser& fileChooser() {
+  static LanguageFileChooser chooser;
+  return chooser;
 }
 
 std::function<int()>& localeSource() {
@@ -57,11 +63,10 @@ const std::vector<KnownLanguage>& knownLanguages() {
         {"IN", 16},
         {"MY", 17},
         {"SG", 18}}},
-      {"es",
-       0x0A,
-       {{"ES", 3},  {"MX", 2},  {"GT", 4},  {"CR", 5},  {"PA", 6},  {"DO", 7},  {"VE", 8},
-        {"CO", 9},  {"PE", 10}, {"AR", 11}, {"EC", 12}, {"CL", 13}, {"UY", 14}, {"PY", 15},
-        {"BO", 16}, {"SV", 17}, {"HN", 18}, {"NI", 19}, {"PR", 20}, {"US", 21}}},
+      {"es", 0x0A, {{"ES", 3},  {"MX", 2},  {"GT", 4},  {"CR", 5},  {"PA", 6},
+                    {"DO", 7},  {"VE", 8},  {"CO", 9},  {"PE", 10}, {"AR", 11},
+                    {"EC", 12}, {"CL", 13}, {"UY", 14}, {"PY", 15}, {"BO", 16},
+                    {"SV", 17}, {"HN", 18}, {"NI", 19}, {"PR", 20}, {"US", 21}}},
       {"fr", 0x0C, {{"FR", 1}, {"BE", 2}, {"CA", 3}, {"CH", 4}, {"LU", 5}, {"MC", 6}}},
       {"it", 0x10, {{"IT", 1}, {"CH", 2}}},
       {"pt", 0x16, {{"BR", 1}, {"PT", 2}}},
@@ -78,15 +83,31 @@ std::string languageLineText(int line) {
 
 Byte defaultLanguageForLocale(int localeId) {
   switch (localeId) {
-    case 1031: case 2055: case 3079: case 4103: case 5127:
+    case 1031:
+    case 2055:
+    case 3079:
+    case 4103:
+    case 5127:
       return 6;
-    case 1033: case 2057: case 3081: case 4105: case 5129: case 6153: case 7177:
+    case 1033:
+    case 2057:
+    case 3081:
+    case 4105:
+    case 5129:
+    case 6153:
+    case 7177:
       return 1;
-    case 1036: case 2060: case 3084: case 4108: case 5132:
+    case 1036:
+    case 2060:
+    case 3084:
+    case 4108:
+    case 5132:
       return 2;
-    case 1040: case 2064:
+    case 1040:
+    case 2064:
       return 0;
-    case 1046: case 2070:
+    case 1046:
+    case 2070:
       return 5;
     default:
       break;
@@ -127,7 +148,9 @@ int systemLocaleId() {
                            QLocale::territoryToCode(locale.territory()).toStdString());
 }
 
-void setSystemLocaleSource(std::function<int()> source) { localeSource() = std::move(source); }
+void setSystemLocaleSource(std::function<int()> source) {
+  localeSource() = std::move(source);
+}
 
 std::string fileExtension(std::string_view path) {
   const std::size_t point = path.find_last_of(".\\/:");
@@ -202,10 +225,10 @@ void loadLanguageTables(const std::vector<std::string>& lines) {
     int count;
   };
   const Range ranges[] = {
-      {&mainMenuTexts, 87, 74},         {&hintTexts, 162, 191},
-      {&captionTexts, 354, 145},        {&examples3DCartesian, 500, 8},
-      {&examples3DSpherical, 509, 8},   {&examples3DCylindrical, 518, 8},
-      {&examplesParametric, 527, 10},   {&examplesPolar, 539, 15},
+      {&mainMenuTexts, 87, 74},       {&hintTexts, 162, 191},
+      {&captionTexts, 354, 145},      {&examples3DCartesian, 500, 8},
+      {&examples3DSpherical, 509, 8}, {&examples3DCylindrical, 518, 8},
+      {&examplesParametric, 527, 10}, {&examplesPolar, 539, 15},
       {&examplesSurface, 555, 8},
   };
   for (const Range& range : ranges) {
@@ -254,11 +277,37 @@ LanguageFileStatus acceptLanguageFile(const std::string& win1252Name) {
 }
 
 void resetLanguageTables() {
-  for (TTextTable* table : {&mainMenuTexts, &hintTexts, &captionTexts, &examples3DCartesian,
-                            &examples3DSpherical, &examples3DCylindrical, &examplesParametric,
-                            &examplesPolar, &examplesSurface}) {
+  for (TTextTable* table :
+       {&mainMenuTexts, &hintTexts, &captionTexts, &examples3DCartesian, &examples3DSpherical,
+        &examples3DCylindrical, &examplesParametric, &examplesPolar, &examplesSurface}) {
     table->clearLoaded();
   }
   for (int column = 0; column < 4; ++column) languageNameTexts.setCell(0, column, "");
   languageLines.clear();
+}
+
+void setLanguageFileChooser(LanguageFileChooser chooser) {
+  fileChooser() = std::move(chooser);
+}
+
+std::optional<QString> chooseLanguageFile(QWidget* owner) {
+  if (fileChooser()) return fileChooser()(owner);
+  QFileDialog OpenDialog1(owner);
+  OpenDialog1.setObjectName("OpenDialog1");
+  OpenDialog1.setNameFilter(QStringLiteral("Textfile (*.lng)"));
+  OpenDialog1.setDefaultSuffix(QStringLiteral("lng"));
+  OpenDialog1.setFileMode(QFileDialog::ExistingFile);
+  OpenDialog1.setAcceptMode(QFileDialog::AcceptOpen);
+  if (OpenDialog1.exec() != QDialog::Accepted || OpenDialog1.selectedFiles().isEmpty()) {
+    return std::nullopt;
+  }
+  return OpenDialog1.selectedFiles().front();
+}
+
+std::string languageNotSavedText() {
+  static const TTextTable text(
+      120, {{"La lingua non è stata salvata: il nome del suo file supera i 200 caratteri.",
+             "The language was not saved: the name of its file is longer than 200 characters.",
+             "La langue n'a pas été enregistrée : le nom de son fichier dépasse 200 caractères."}});
+  return text.cell(0, language <= 2 ? language : 1);
 }

@@ -7,12 +7,16 @@
 // character; fixed line ranges fill the tables.
 #pragma once
 
+#include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/vgenerale.h"
+
+class QWidget;
 
 inline constexpr int languageFileLineCount = 609;
 inline constexpr int languageCheckLine = 82;
@@ -53,7 +57,13 @@ std::string fileNameWithoutPath(std::string_view path);
 // or CR; a final line break adds no empty line.
 std::vector<std::string> splitLines(std::string_view text);
 
-enum class LanguageFileStatus { accepted, wrongExtension, cannotOpen, wrongLineCount, badCheckLine };
+enum class LanguageFileStatus {
+  accepted,
+  wrongExtension,
+  cannotOpen,
+  wrongLineCount,
+  badCheckLine
+};
 
 struct LanguageFile {
   LanguageFileStatus status = LanguageFileStatus::cannotOpen;
@@ -92,3 +102,14 @@ LanguageFileStatus acceptLanguageFile(const std::string& win1252Name);
 // Empties column 3 of every table, the loaded language's name and
 // languageLines (tests start afresh with it).
 void resetLanguageTables();
+
+// OpenDialog1 of the command: a file of the filter "Textfile (*.lng)", the
+// default extension "lng"; nothing when the user cancels. Tests answer
+// through setLanguageFileChooser (an empty function restores the dialog).
+using LanguageFileChooser = std::function<std::optional<QString>(QWidget* owner)>;
+void setLanguageFileChooser(LanguageFileChooser chooser);
+std::optional<QString> chooseLanguageFile(QWidget* owner);
+
+// The message given once at closing when the language could not be saved
+// (its file's name does not fit the configuration record).
+std::string languageNotSavedText();

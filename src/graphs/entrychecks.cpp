@@ -57,8 +57,8 @@ bool verificaCampi(std::vector<EntryField>& fields, const std::string& prefix,
   return all;
 }
 
-void valutaCoefficiente(const std::string& typed, std::string& stored, bool& fieldOk,
-                        Single& value, const std::string& emptyMessage) {
+void valutaCoefficiente(const std::string& typed, std::string& stored, bool& fieldOk, Single& value,
+                        const std::string& emptyMessage) {
   checkText(typed, 0);
   if (typed.empty()) errorText = emptyMessage;
   stored = typed;

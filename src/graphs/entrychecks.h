@@ -43,7 +43,7 @@ bool verificaCampi(std::vector<EntryField>& fields, const std::string& prefix,
 
 // A coefficient field: checked in mode 0, then compiled in slot 2 and
 // evaluated at once. Leaves parseOk false when it passed.
-void valutaCoefficiente(const std::string& typed, std::string& stored, bool& fieldOk,
-                        Single& value, const std::string& emptyMessage = "Stringa vuota");
+void valutaCoefficiente(const std::string& typed, std::string& stored, bool& fieldOk, Single& value,
+                        const std::string& emptyMessage = "Stringa vuota");
 
 }  // namespace graphs

@@ -92,12 +92,22 @@ void EntryDialog::refuse(const std::string& win1252Error) {
   Label1->show();
 }
 
-void EntryDialog::nascondiErrore() { Label1->hide(); }
+void EntryDialog::nascondiErrore() {
+  Label1->hide();
+}
 
-void EntryDialog::reticClick() { showGrid = retic->isChecked(); }
+void EntryDialog::reticClick() {
+  showGrid = retic->isChecked();
+}
 
 void EntryDialog::MostraClick() {
   ::MostraClick(this, Mostra, memory_ ? &memory_->stored : nullptr);
+}
+
+bool nuovaFunzione(EntryDialog* dialog) {
+  useProgramCursor({dialog->BitBtn1, dialog->BitBtn2, dialog->BitBtn3});
+  const int result = apriModale(dialog, dialog->BitBtn1);
+  return result == QDialog::Accepted && parseOk;
 }
 
 }  // namespace graphs

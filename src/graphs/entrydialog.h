@@ -23,7 +23,7 @@ class EntryDialog : public QDialog {
  public:
   EntryDialog(QWidget* owner, int helpTopic, int clientWidth, int clientHeight);
 
-  QLabel* Label1 = nullptr;  // the error label
+  QLabel* Label1 = nullptr;        // the error label
   QPushButton* BitBtn1 = nullptr;  // OK
   QPushButton* BitBtn2 = nullptr;  // Cancel
   QPushButton* BitBtn3 = nullptr;  // Help
@@ -54,5 +54,10 @@ class EntryDialog : public QDialog {
   DialogHintMemory* memory_ = nullptr;
   int helpTopic_;
 };
+
+// nuovaFunzione: shows the tool's entry dialog modally with cursor 5 on its
+// buttons and frees it; true when it closed with OK and parseOk holds, the
+// only case in which the tool takes the new function.
+bool nuovaFunzione(EntryDialog* dialog);
 
 }  // namespace graphs

@@ -3,8 +3,10 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -72,7 +74,7 @@ QSpinBox* centreUpDown(QWidget* parent, QHBoxLayout* row, const char* name, int 
   p.setColor(QPalette::Text, Qt::white);
   s->setPalette(p);
   // The read-out is not typed into.
-  s->lineEdit()->setReadOnly(true);
+  if (auto* edit = s->findChild<QLineEdit*>()) edit->setReadOnly(true);
   platform::setHint(s, platform::fromWin1252(hintTexts[hintRow]));
   row->addWidget(s);
   return s;
@@ -168,11 +170,13 @@ Tfpoli::Tfpoli(QWidget* owner) : Tstrumento(14, owner) {
   Label4->hide();
   Progresso->hide();
 
-  Timer1 = new platform::WindowTimer(300 - andamento->value(), [this] { Timer1Timer(); }, this);
-  Timer2 = new platform::WindowTimer(1, [this] { Timer2Timer(); }, this);
+  Timer1 = new platform::WindowTimer(
+      300 - andamento->value(), [this] { Timer1Timer(); }, this);
+  Timer2 = new platform::WindowTimer(
+      1, [this] { Timer2Timer(); }, this);
 
-  useProgramCursor({aiuto, modulo, sovra, cscalax, cscalay, aggiorna, disegna, indicatore,
-                    andamento, tabella});
+  useProgramCursor(
+      {aiuto, modulo, sovra, cscalax, cscalay, aggiorna, disegna, indicatore, andamento, tabella});
 
   frame_.clientWidth = w;
   frame_.clientHeight = h;
@@ -197,7 +201,6 @@ Tfpoli::Tfpoli(QWidget* owner) : Tstrumento(14, owner) {
 
   // The shared state of the transformation dialogs.
   showGrid = false;
-  rotoNewAxes = false;
   showSymmetryCentre = false;
   symmetryKind = 0;
   affineCoefTexts = {"0", "2", "0", "0", "0", "1"};
@@ -229,15 +232,18 @@ void Tfpoli::FormClose() {
 // Pictures.
 
 void Tfpoli::showPicture(const QImage& picture) {
-  window_->draw(0, 0, picture, copyMode_);
+  windowChanged();
+  drawPicture(*window_, picture, copyMode_);
   update();
 }
 
-void Tfpoli::copyWindowInto(QImage& picture) { picture = backingImage().copy(); }
+void Tfpoli::copyWindowInto(QImage& picture) {
+  picture = backingImage().copy();
+}
 
 void Tfpoli::orInto(QImage& target, const QImage& source) {
   platform::Canvas c(&target);
-  c.draw(0, 0, source, platform::CopyMode::Or);
+  drawPicture(c, source, platform::CopyMode::Or);
 }
 
 void Tfpoli::segnaGraficoVisibile(int k) {
@@ -246,18 +252,23 @@ void Tfpoli::segnaGraficoVisibile(int k) {
 }
 
 void Tfpoli::restorePicture() {
+  windowChanged();
   if (bothDerivativesShown_) {
-    window_->draw(0, 0, combinedPicture(), copyMode_);
+    drawPicture(*window_, combinedPicture(), copyMode_);
   } else {
-    if (graphShown_[2]) window_->draw(0, 0, derivativePicture(), copyMode_);
-    if (graphShown_[3]) window_->draw(0, 0, secondDerivativePicture(), copyMode_);
+    if (graphShown_[2]) drawPicture(*window_, derivativePicture(), copyMode_);
+    if (graphShown_[3]) drawPicture(*window_, secondDerivativePicture(), copyMode_);
   }
   update();
 }
 
-void Tfpoli::movePointer() { platform::setCursorPos(width() / 2, platform::screenHeight() / 40); }
+void Tfpoli::movePointer() {
+  platform::setCursorPos(width() / 2, platform::screenHeight() / 40);
+}
 
-bool Tfpoli::compile() { return compileSlot(0); }
+bool Tfpoli::compile() {
+  return compileSlot(0);
+}
 
 void Tfpoli::placeBottomBar() {
   Label1->adjustSize();
@@ -288,13 +299,18 @@ void Tfpoli::formactivate() {
   xValue = 0;
 }
 
-void Tfpoli::cscalaxChange() { graphDrawn_ = false; }
+void Tfpoli::cscalaxChange() {
+  graphDrawn_ = false;
+}
 
 void Tfpoli::sovraClick() {
   copyMode_ = sovra->isChecked() ? platform::CopyMode::Or : platform::CopyMode::Copy;
+  windowChanged();
 }
 
-void Tfpoli::andamentoChange() { Timer1->setInterval(speedInterval(300, andamento->value())); }
+void Tfpoli::andamentoChange() {
+  Timer1->setInterval(speedInterval(300, andamento->value()));
+}
 
 void Tfpoli::aggiornaClick() {
   Label1->hide();
@@ -308,10 +324,7 @@ void Tfpoli::aggiornaClick() {
   }
   modulo->setEnabled(false);
 
-  auto* dialog = new Timmissione(this, graphFunctionText, fpoliDialogHints);
-  useProgramCursor({dialog->BitBtn1, dialog->BitBtn2, dialog->BitBtn3});
-  const int result = apriModale(dialog, dialog->BitBtn1);
-  if (result != QDialog::Accepted || !parseOk) return;
+  if (!nuovaFunzione(new Timmissione(this, graphFunctionText, fpoliDialogHints))) return;
 
   zeros_.clear();
   maxima_.clear();
@@ -369,6 +382,7 @@ void Tfpoli::drawF() {
   for (QWidget* c : std::initializer_list<QWidget*>{cscalax, cscalay, pcx, pcy})
     c->setEnabled(false);
 
+  windowChanged();
   disegnaAssi(*window_, frame_, showGrid);
   zeros_.clear();
   copyWindowInto(absPicture());
@@ -491,10 +505,16 @@ void Tfpoli::Timer1Timer() {
   Label4->show();
   placeBottomBar();
   if (t.draw) {
-    window_->draw(0, 0, derivativePicture(), copyMode_);
+    // The f' picture erases the previous tangent.
+    if (tickRegionValid_)
+      drawPicture(*window_, derivativePicture(), copyMode_, tickRegion_);
+    else
+      drawPicture(*window_, derivativePicture(), copyMode_);
     drawSegment(*derivativeCanvas_, t.derivative);
     window_->setPenColor(colours::red);
     drawSegment(*window_, t.tangent);
+    tickRegion_ = segmentBounds(t.tangent) | segmentBounds(t.derivative);
+    tickRegionValid_ = true;
   }
   sampleDistance_ += 1.0f / static_cast<Single>(frame_.unitaGriglia);
   Progresso->setValue(t.progress);
@@ -503,7 +523,7 @@ void Tfpoli::Timer1Timer() {
 
 void Tfpoli::endAnimation() {
   Timer1->stop();
-  window_->draw(0, 0, derivativePicture(), copyMode_);
+  showPicture(derivativePicture());
   Progresso->hide();
   orInto(combinedPicture(), derivativePicture());
   {
@@ -574,6 +594,7 @@ void Tfpoli::Timer2Timer() {
 void Tfpoli::FormMouseUp() {
   if (!window_) return;
   tangentPaused_ = !tangentPaused_;
+  windowChanged();
   window_->font().color = tangentPaused_ ? colours::white : colours::black;
   window_->textOut(10, 50, text(captionTexts, 125));
   indicatore->setChecked(false);
@@ -598,6 +619,7 @@ void Tfpoli::FormMouseMove(int x, int y) {
     return;
   copyMode_ = platform::CopyMode::Copy;
   restorePicture();
+  windowChanged();
   const bool hit = indicatorHit(frame_, x, maxima_, minima_, inflections_);
   window_->setPenColor(hit ? colours::red : colours::gray);
   window_->moveTo(x, 0);
@@ -610,6 +632,8 @@ void Tfpoli::mouseMoveEvent(QMouseEvent* event) {
   FormMouseMove(p.x(), p.y());
 }
 
-void Tfpoli::mouseReleaseEvent(QMouseEvent*) { FormMouseUp(); }
+void Tfpoli::mouseReleaseEvent(QMouseEvent*) {
+  FormMouseUp();
+}
 
 }  // namespace graphs

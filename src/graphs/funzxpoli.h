@@ -3,6 +3,7 @@
 // zeros, maxima, minima and inflection points found while drawing.
 #pragma once
 
+#include <QRect>
 #include <array>
 #include <memory>
 #include <string>
@@ -114,6 +115,7 @@ class Tfpoli : public Tstrumento {
   void segnaGraficoVisibile(int k);
   void restorePicture();
   void showPicture(const QImage& picture);
+  void windowChanged() { tickRegionValid_ = false; }
   void copyWindowInto(QImage& picture);
   void orInto(QImage& target, const QImage& source);
   void movePointer();
@@ -134,6 +136,12 @@ class Tfpoli : public Tstrumento {
   Single sampleDistance_ = 0;
   int timer2Count_ = 0;
   platform::CopyMode copyMode_ = platform::CopyMode::Copy;
+  // Between two ticks of the animation the window differs from the f'
+  // picture only inside tickRegion_ (the last tangent and f' segment), so a
+  // tick restores that region alone. Anything else drawn on the window
+  // makes the next tick restore the whole picture.
+  bool tickRegionValid_ = false;
+  QRect tickRegion_;
 
   std::unique_ptr<platform::Canvas> window_;
   std::unique_ptr<platform::Canvas> derivativeCanvas_;

@@ -77,12 +77,12 @@ class TangentAnimation {
  public:
   struct Tick {
     bool ended = false;
-    bool jumpSpeed = false;   // the point left the middle half: full speed
-    bool draw = false;        // restore the picture, add the f' segment, draw the tangent
-    Segment derivative;       // lime, into the f' picture
-    Segment tangent;          // red, on the window
-    std::string readout;      // "x; s"
-    int progress = 0;         // 0..100
+    bool jumpSpeed = false;  // the point left the middle half: full speed
+    bool draw = false;       // restore the picture, add the f' segment, draw the tangent
+    Segment derivative;      // lime, into the f' picture
+    Segment tangent;         // red, on the window
+    std::string readout;     // "x; s"
+    int progress = 0;        // 0..100
   };
 
   void start(const PlotFrame& frame, const Evaluator& f);

@@ -11,7 +11,9 @@
 namespace graphs {
 
 namespace {
-QString tableText(const TTextTable& table, int row) { return platform::fromWin1252(table[row]); }
+QString tableText(const TTextTable& table, int row) {
+  return platform::fromWin1252(table[row]);
+}
 }  // namespace
 
 Tmtangente::Tmtangente(QWidget* owner, bool& showTangent, DialogHintMemory& hints)

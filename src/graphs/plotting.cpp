@@ -11,7 +11,9 @@
 
 namespace graphs {
 
-int roundPixel(double v) { return platform::RoundInt(v); }
+int roundPixel(double v) {
+  return platform::RoundInt(v);
+}
 
 std::string fixedText(double v, int decimals) {
   if (std::isnan(v)) return "Nan";
@@ -100,8 +102,8 @@ AxesPicture axesPicture(const PlotFrame& f, bool grid) {
 std::string coordinateText(const PlotFrame& f, int px, int py, int decimals) {
   const Single x = static_cast<Single>(px - f.originX) / f.scalaX;
   const Single y = static_cast<Single>(f.originY - py) / f.scalaY;
-  return "x = " + cutText(fixedText(x, decimals), 5) + " ; y = " +
-         cutText(fixedText(y, decimals), 5);
+  return "x = " + cutText(fixedText(x, decimals), 5) +
+         " ; y = " + cutText(fixedText(y, decimals), 5);
 }
 
 std::array<Point, 3> arrowHead(Point tip, int dx, int dy, int back) {

@@ -5,13 +5,16 @@
 #include <QTableWidget>
 
 #include "core/texttables.h"
+#include "platform/fonts.h"
 #include "platform/win1252.h"
 
 namespace graphs {
 
 namespace {
 
-QString tableText(const TTextTable& table, int row) { return platform::fromWin1252(table[row]); }
+QString tableText(const TTextTable& table, int row) {
+  return platform::fromWin1252(table[row]);
+}
 
 QTableWidgetItem* cell(const QString& text, bool fixed) {
   auto* item = new QTableWidgetItem(text);
@@ -37,9 +40,9 @@ Ttabellina::Ttabellina(QWidget* owner, const PointList& zeros, const PointList& 
   griglia->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   griglia->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   griglia->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  QFont bold = griglia->font();
-  bold.setBold(true);
-  griglia->setFont(bold);
+  griglia->setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 8, true));
+  griglia->setTextElideMode(Qt::ElideNone);
+  griglia->setWordWrap(false);
   const int widths[] = {33, 64, 64, 64, 120};
   for (int c = 0; c < 5; ++c) griglia->setColumnWidth(c, widths[c]);
   for (int r = 0; r < 13; ++r) griglia->setRowHeight(r, 22);
@@ -53,7 +56,8 @@ Ttabellina::Ttabellina(QWidget* owner, const PointList& zeros, const PointList& 
   for (int p = 1; p <= 12; ++p) {
     griglia->setItem(p, 0, cell(QStringLiteral(" x ="), true));
     for (int c = 1; c <= 4; ++c)
-      griglia->setItem(p, c, cell(QString::fromStdString(tableCell(lists[c - 1]->p[p - 1])), false));
+      griglia->setItem(p, c,
+                       cell(QString::fromStdString(tableCell(lists[c - 1]->p[p - 1])), false));
   }
 
   BitBtn1 = new QPushButton(QStringLiteral("OK"), this);

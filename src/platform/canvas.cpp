@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/services.h"
+
 namespace platform {
 
 namespace {
@@ -99,6 +101,27 @@ double sweepFrom(double start, double a) {
   return d;
 }
 
+// The last font used, ready: drawings write many texts in one font.
+struct FontCache {
+  Font font;
+  int ppi = 0;
+  QFont qfont;
+  std::unique_ptr<QFontMetrics> metrics;
+};
+
+const FontCache& fontFor(const Font& font) {
+  // Kept to the end of the process: fonts must not be freed after the
+  // application object.
+  static FontCache* cache = new FontCache;
+  if (!cache->metrics || !(cache->font == font) || cache->ppi != pixelsPerInch()) {
+    cache->font = font;
+    cache->ppi = pixelsPerInch();
+    cache->qfont = toQFont(font);
+    cache->metrics = std::make_unique<QFontMetrics>(cache->qfont);
+  }
+  return *cache;
+}
+
 }  // namespace
 
 struct Canvas::Clip {
@@ -173,6 +196,22 @@ void Canvas::plotBrush(int x, int y) {
       return;
     default:
       if (hatchOn(brush_.style, x, y)) plot(x, y, rgbOf(brush_.color));
+  }
+}
+
+// The pixels x0..x1 of row y in the brush.
+void Canvas::brushSpan(int y, int x0, int x1) {
+  if (brush_.style == BrushStyle::Clear || y < 0 || y >= image_->height()) return;
+  x0 = std::max(x0, 0);
+  x1 = std::min(x1, image_->width() - 1);
+  if (x0 > x1) return;
+  const QRgb rgb = rgbOf(brush_.color);
+  QRgb* row = reinterpret_cast<QRgb*>(image_->scanLine(y));
+  const bool solid = brush_.style == BrushStyle::Solid;
+  for (int x = x0; x <= x1; ++x) {
+    if (!solid && !hatchOn(brush_.style, x, y)) continue;
+    if (clip_ != nullptr && !clip_->contains(x, y)) continue;
+    row[x] = rgb;
   }
 }
 
@@ -265,8 +304,7 @@ void Canvas::fillSpans(const std::vector<std::vector<int>>& rows, int top) {
   for (size_t r = 0; r < rows.size(); ++r) {
     const std::vector<int>& xs = rows[r];
     for (size_t k = 0; k + 1 < xs.size(); k += 2)
-      for (int x = std::max(xs[k], -1); x <= std::min(xs[k + 1], image_->width()); ++x)
-        plotBrush(x, top + static_cast<int>(r));
+      brushSpan(top + static_cast<int>(r), xs[k], xs[k + 1]);
   }
 }
 
@@ -323,8 +361,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
   if (y1 > y2) std::swap(y1, y2);
   if (x2 - x1 < 1 || y2 - y1 < 1) return;
   if (brush_.style != BrushStyle::Clear) {
-    for (int y = std::max(y1, 0); y < std::min(y2, image_->height()); ++y)
-      for (int x = std::max(x1, 0); x < std::min(x2, image_->width()); ++x) plotBrush(x, y);
+    for (int y = std::max(y1, 0); y < std::min(y2, image_->height()); ++y) brushSpan(y, x1, x2 - 1);
   }
   dotPhase_ = 0;
   drawSegment(x1, y1, x2 - 1, y1, false, true);
@@ -336,8 +373,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
 
 void Canvas::fillRect(const QRect& r) {
   QRect area = r.normalized().intersected(image_->rect());
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x) plotBrush(x, y);
+  for (int y = area.top(); y <= area.bottom(); ++y) brushSpan(y, area.left(), area.right());
 }
 
 void Canvas::clear(QColor color) {
@@ -369,11 +405,19 @@ void Canvas::conic(int kind, int x1, int y1, int x2, int y2, int x3, int y3, int
   bool full = kind == 0;
   double start = 0, sweep = 2 * kPi;
   if (!full) {
-    start = angleOf(x3 - cx, y3 - cy);
-    double end = angleOf(x4 - cx, y4 - cy);
-    sweep = sweepFrom(start, end);
-    full = sweep == 0;
-    if (full) sweep = 2 * kPi;
+    // Equal rays (the same direction from the centre) give the whole
+    // figure; decided exactly on the doubled integer coordinates.
+    const std::int64_t rx3 = 2LL * x3 - e.x1 - e.x2, ry3 = 2LL * y3 - e.y1 - e.y2;
+    const std::int64_t rx4 = 2LL * x4 - e.x1 - e.x2, ry4 = 2LL * y4 - e.y1 - e.y2;
+    const long double cross =
+        static_cast<long double>(rx3) * ry4 - static_cast<long double>(ry3) * rx4;
+    const long double dot =
+        static_cast<long double>(rx3) * rx4 + static_cast<long double>(ry3) * ry4;
+    full = cross == 0 && dot >= 0;
+    start = angleOf(static_cast<double>(rx3), static_cast<double>(ry3));
+    sweep = full ? 2 * kPi
+                 : sweepFrom(start, angleOf(static_cast<double>(rx4), static_cast<double>(ry4)));
+    if (sweep == 0) sweep = 2 * kPi;
   }
   auto inSweep = [&](std::int64_t i, std::int64_t j) {
     if (full) return true;
@@ -381,21 +425,23 @@ void Canvas::conic(int kind, int x1, int y1, int x2, int y2, int x3, int y3, int
     if (dx == 0 && dy == 0) return true;
     return sweepFrom(start, angleOf(dx, dy)) <= sweep;
   };
-  // A ray's meeting point with the ellipse, as a pixel.
-  auto rayPixel = [&](double angle) {
+  // Where a ray from the centre meets the ellipse.
+  auto rayPoint = [&](double angle) {
     double ux = std::cos(angle), uy = -std::sin(angle);
     double t = 1.0 / std::sqrt((ux / a) * (ux / a) + (uy / b) * (uy / b));
-    double px = std::clamp(cx + t * ux, double(e.x1), double(e.x2) - 0.5);
-    double py = std::clamp(cy + t * uy, double(e.y1), double(e.y2) - 0.5);
+    return std::pair<double, double>(cx + t * ux, cy + t * uy);
+  };
+  auto pixelOf = [&](std::pair<double, double> p) {
+    double px = std::clamp(p.first, double(e.x1), double(e.x2) - 0.5);
+    double py = std::clamp(p.second, double(e.y1), double(e.y2) - 0.5);
     return QPoint(static_cast<int>(std::floor(px)), static_cast<int>(std::floor(py)));
   };
-  const QPoint sp = rayPixel(start), ep = rayPixel(start + sweep);
+  const auto [sx, sy] = rayPoint(start);
+  const auto [ex, ey] = rayPoint(start + sweep);
+  const auto [mx, my] = rayPoint(start + sweep / 2);
+  const QPoint sp = pixelOf({sx, sy}), ep = pixelOf({ex, ey});
   const QPoint centre(static_cast<int>(std::floor(cx)), static_cast<int>(std::floor(cy)));
   // The chord keeps the side of the line S-E where the arc's middle lies.
-  const double mAngle = start + sweep / 2;
-  const double sx = cx + a * std::cos(start), sy = cy - b * std::sin(start);
-  const double ex = cx + a * std::cos(start + sweep), ey = cy - b * std::sin(start + sweep);
-  const double mx = cx + a * std::cos(mAngle), my = cy - b * std::sin(mAngle);
   auto side = [&](double px, double py) { return (ex - sx) * (py - sy) - (ey - sy) * (px - sx); };
   const double mSide = side(mx, my);
   auto inFigure = [&](std::int64_t i, std::int64_t j) {
@@ -417,8 +463,14 @@ void Canvas::conic(int kind, int x1, int y1, int x2, int y2, int x3, int y3, int
   if (kind != 1 && brush_.style != BrushStyle::Clear) {
     for (std::int64_t j = top; j < bottom; ++j) {
       auto [l, r] = rowSpan(j);
-      for (std::int64_t i = std::max<std::int64_t>(l, -1);
-           i <= std::min<std::int64_t>(r, image_->width()); ++i)
+      const std::int64_t from = std::max<std::int64_t>(l, -1);
+      const std::int64_t to = std::min<std::int64_t>(r, image_->width());
+      if (full) {
+        if (from <= to)
+          brushSpan(static_cast<int>(j), static_cast<int>(from), static_cast<int>(to));
+        continue;
+      }
+      for (std::int64_t i = from; i <= to; ++i)
         if (inFigure(i, j)) plotBrush(static_cast<int>(i), static_cast<int>(j));
     }
   }
@@ -426,15 +478,26 @@ void Canvas::conic(int kind, int x1, int y1, int x2, int y2, int x3, int y3, int
   const QRgb ink = rgbOf(pen_.color);
   for (std::int64_t j = top; j < bottom; ++j) {
     auto [l, r] = rowSpan(j);
-    for (std::int64_t i = std::max<std::int64_t>(l, -1);
-         i <= std::min<std::int64_t>(r, image_->width()); ++i) {
-      bool edge = false;
-      for (int k = 1; k <= w && !edge; ++k) {
-        auto up = rowSpan(j - k), down = rowSpan(j + k);
-        edge = i - k < l || i + k > r || i < up.first || i > up.second || i < down.first ||
-               i > down.second;
-      }
-      if (edge && inSweep(i, j)) plot(static_cast<int>(i), static_cast<int>(j), ink);
+    if (l > r) continue;
+    // Inside pixels farther than the pen's width from every outside pixel
+    // (along rows and columns) are the interior; the rest is the outline.
+    std::int64_t innerL = l + w, innerR = r - w;
+    for (int k = 1; k <= w; ++k) {
+      auto up = rowSpan(j - k), down = rowSpan(j + k);
+      innerL = std::max({innerL, up.first, down.first});
+      innerR = std::min({innerR, up.second, down.second});
+    }
+    auto outline = [&](std::int64_t from, std::int64_t to) {
+      from = std::max<std::int64_t>(from, -1);
+      to = std::min<std::int64_t>(to, image_->width());
+      for (std::int64_t i = from; i <= to; ++i)
+        if (inSweep(i, j)) plot(static_cast<int>(i), static_cast<int>(j), ink);
+    };
+    if (innerL > innerR) {
+      outline(l, r);
+    } else {
+      outline(l, innerL - 1);
+      outline(innerR + 1, r);
     }
   }
   if (full) return;
@@ -467,44 +530,57 @@ void Canvas::floodFill(int x, int y, QColor color, FillStyle style) {
     bool same = at(px, py) == key;
     return style == FillStyle::Border ? !same : same;
   };
-  if (!wanted(x, y)) return;
-  // The region is found on the picture as it is, then painted.
+  auto ok = [&](int px, int py) { return wanted(px, py) && inClip(px, py); };
+  if (!ok(x, y)) return;
+  // The region is found on the picture as it is, run by run, then painted.
   std::vector<std::uint8_t> seen(static_cast<size_t>(w) * h, 0);
-  std::vector<QPoint> region, stack{QPoint(x, y)};
-  seen[static_cast<size_t>(y) * w + x] = 1;
+  struct Run {
+    int y, left, right;
+  };
+  std::vector<Run> runs;
+  std::vector<QPoint> stack{QPoint(x, y)};
+  auto isFree = [&](int px, int py) {
+    return !seen[static_cast<size_t>(py) * w + px] && ok(px, py);
+  };
   while (!stack.empty()) {
-    QPoint p = stack.back();
+    const QPoint p = stack.back();
     stack.pop_back();
-    region.push_back(p);
-    const QPoint next[4] = {
-        {p.x() + 1, p.y()}, {p.x() - 1, p.y()}, {p.x(), p.y() + 1}, {p.x(), p.y() - 1}};
-    for (const QPoint& q : next) {
-      if (q.x() < 0 || q.y() < 0 || q.x() >= w || q.y() >= h) continue;
-      std::uint8_t& s = seen[static_cast<size_t>(q.y()) * w + q.x()];
-      if (s) continue;
-      s = 1;
-      if (wanted(q.x(), q.y()) && inClip(q.x(), q.y())) stack.push_back(q);
+    if (!isFree(p.x(), p.y())) continue;
+    int left = p.x(), right = p.x();
+    while (left > 0 && isFree(left - 1, p.y())) --left;
+    while (right < w - 1 && isFree(right + 1, p.y())) ++right;
+    std::fill(seen.begin() + static_cast<std::ptrdiff_t>(p.y()) * w + left,
+              seen.begin() + static_cast<std::ptrdiff_t>(p.y()) * w + right + 1, 1);
+    runs.push_back({p.y(), left, right});
+    for (int ny : {p.y() - 1, p.y() + 1}) {
+      if (ny < 0 || ny >= h) continue;
+      bool inRun = false;
+      for (int nx = left; nx <= right; ++nx) {
+        bool f = isFree(nx, ny);
+        if (f && !inRun) stack.emplace_back(nx, ny);
+        inRun = f;
+      }
     }
   }
-  for (const QPoint& p : region) plotBrush(p.x(), p.y());
+  for (const Run& r : runs) brushSpan(r.y, r.left, r.right);
 }
 
 int Canvas::textWidth(const QString& text) const {
-  QFontMetrics fm(toQFont(font_));
-  return fm.horizontalAdvance(displayText(font_, text));
+  return fontFor(font_).metrics->horizontalAdvance(displayText(font_, text));
 }
 
 int Canvas::textHeight(const QString& text) const {
   Q_UNUSED(text);
-  QFontMetrics fm(toQFont(font_));
-  return fm.height();
+  return fontFor(font_).metrics->height();
 }
 
 void Canvas::textOut(int x, int y, const QString& text) {
-  const QFont qfont = toQFont(font_);
-  const QFontMetrics fm(qfont);
+  const FontCache& cached = fontFor(font_);
+  const QFont qfont = cached.qfont;
+  const QFontMetrics fm = *cached.metrics;
   const QString shown = displayText(font_, text);
   const int tw = fm.horizontalAdvance(shown), th = fm.height();
+  penPos_ = QPoint(x + tw, y);
   if (brush_.style == BrushStyle::Solid) {
     const QRgb bg = rgbOf(brush_.color);
     for (int j = 0; j < th; ++j)
@@ -545,6 +621,33 @@ void Canvas::copyRect(const QRect& dest, const QImage& source, const QRect& sour
   const int ox = src == &copy ? 0 : s.x(), oy = src == &copy ? 0 : s.y();
   const bool same = d.size() == s.size();
   const QRect visible = d.intersected(image_->rect());
+  if (same && clip_ == nullptr) {
+    // The common case: whole rows, no stretching, no clip.
+    const int shift = ox - d.x();
+    const int from = std::max(visible.left(), -shift);
+    const int to = std::min(visible.right(), src->width() - 1 - shift);
+    for (int y = visible.top(); y <= visible.bottom(); ++y) {
+      const int ry = oy + (y - d.y());
+      if (ry < 0 || ry >= src->height()) continue;
+      const QRgb* srow = reinterpret_cast<const QRgb*>(src->constScanLine(ry)) + shift;
+      QRgb* drow = reinterpret_cast<QRgb*>(image_->scanLine(y));
+      switch (mode) {
+        case CopyMode::Copy:
+          for (int x = from; x <= to; ++x) drow[x] = 0xff000000u | srow[x];
+          break;
+        case CopyMode::Or:
+          for (int x = from; x <= to; ++x) drow[x] |= srow[x];
+          break;
+        case CopyMode::And:
+          for (int x = from; x <= to; ++x) drow[x] = 0xff000000u | (drow[x] & srow[x]);
+          break;
+        case CopyMode::Xor:
+          for (int x = from; x <= to; ++x) drow[x] = 0xff000000u | (drow[x] ^ srow[x]);
+          break;
+      }
+    }
+    return;
+  }
   for (int y = visible.top(); y <= visible.bottom(); ++y) {
     const std::int64_t sy =
         same ? y - d.y() : (static_cast<std::int64_t>(y - d.y()) * s.height()) / d.height();

@@ -136,7 +136,8 @@ class Canvas {
   void floodFill(int x, int y, QColor color, FillStyle style);
 
   // Text with its cell's top left corner at (x, y), in the font's colour, on
-  // the brush colour when the brush is solid.
+  // the brush colour when the brush is solid. The pen position moves to the
+  // text's end (x + width, y).
   void textOut(int x, int y, const QString& text);
   int textWidth(const QString& text) const;
   int textHeight(const QString& text) const;
@@ -159,6 +160,7 @@ class Canvas {
   struct Clip;
   void plot(int x, int y, QRgb rgb);
   void plotBrush(int x, int y);
+  void brushSpan(int y, int x0, int x1);
   void drawSegment(int x0, int y0, int x1, int y1, bool lastPoint, bool patternContinues);
   void stamp(int x, int y, QRgb rgb);
   void fillSpans(const std::vector<std::vector<int>>& rows, int top);

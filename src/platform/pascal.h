@@ -3,6 +3,7 @@
 // integer range, raise RuntimeError instead of producing garbage.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,8 +45,16 @@ std::string Str(long double value, int width, int decimals);
 std::string Str(long double value, int width);
 // Str(v) of a real: Str(v:23), e.g. ' 1.00000000000000E+0006'.
 std::string Str(long double value);
-// Str(n:w) and Str(n) of an integer.
+// Str(n:w) and Str(n) of an integer: decimal digits, a leading minus sign.
 std::string StrInt(std::int64_t value, int width = 0);
+template <std::integral T>
+std::string Str(T value) {
+  return StrInt(static_cast<std::int64_t>(value));
+}
+template <std::integral T>
+std::string Str(T value, int width) {
+  return StrInt(static_cast<std::int64_t>(value), width);
+}
 // The first n characters of a text (the whole text when shorter).
 std::string cut(std::string_view text, int n);
 // Str(v:1:d) cut to n characters: the usual way a value is shown.

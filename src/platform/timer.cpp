@@ -20,6 +20,7 @@ struct Clock {
   QTimer* real = nullptr;
   QElapsedTimer elapsed;
   long long realTicksDone = 0;
+  bool idle = true;
 };
 
 Clock& clock() {
@@ -59,17 +60,17 @@ void onRealTimer() {
   long long now =
       static_cast<long long>(std::floor(c.elapsed.nsecsElapsed() / 1e6 / TickSource::kTickMs));
   long long n = now - c.realTicksDone;
-  if (n > 0) {
-    c.realTicksDone = now;
-    TickDriver::run(n);
-  }
+  if (n > 0) c.realTicksDone = now;
+  // The next tick is due even while a handler shows a modal box.
   scheduleReal();
+  if (n > 0) TickDriver::run(n);
 }
 
 void scheduleReal() {
   Clock& c = clock();
   if (c.manual || !anyEnabled()) {
     if (c.real != nullptr) c.real->stop();
+    c.idle = true;
     return;
   }
   if (c.real == nullptr) {
@@ -78,12 +79,15 @@ void scheduleReal() {
     c.real->setTimerType(Qt::PreciseTimer);
     QObject::connect(c.real, &QTimer::timeout, onRealTimer);
   }
-  if (!c.elapsed.isValid()) {
-    c.elapsed.start();
-    c.realTicksDone = 0;
-  }
   if (c.real->isActive()) return;
+  if (!c.elapsed.isValid()) c.elapsed.start();
   double nowMs = c.elapsed.nsecsElapsed() / 1e6;
+  // After an idle spell the ticks that passed unseen fire nothing.
+  if (c.idle) {
+    c.realTicksDone =
+        std::max(c.realTicksDone, static_cast<long long>(std::floor(nowMs / TickSource::kTickMs)));
+    c.idle = false;
+  }
   double next = (c.realTicksDone + 1) * TickSource::kTickMs;
   int wait = std::max(0, static_cast<int>(std::ceil(next - nowMs)));
   c.real->start(wait);

@@ -28,7 +28,8 @@ class TickSource {
   static int ticksFor(int intervalMs);
 };
 
-// A window timer: fires onTimer every interval while enabled. Setting the
+// A window timer: fires onTimer every interval while enabled. A new timer
+// is disabled, with an interval of 1000 ms. Setting the
 // interval or enabling restarts the count. An interval of 0 never fires. A
 // run-time error inside onTimer is reported like any other (error box), and
 // a timer never fires again while its own onTimer is still running.

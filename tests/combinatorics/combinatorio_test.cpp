@@ -72,8 +72,7 @@ TEST_F(TcombinaTest, SimpleDispositionsOfThreeInOneRow) {
   EXPECT_EQ(w->Label1->text(), "n = 3");
   EXPECT_EQ(w->Label2->text(), "r = 2");
   EXPECT_TRUE(w->Label3->text().endsWith("=  6"));
-  EXPECT_EQ(w->listing().groupings,
-            (std::vector<std::string>{"AB", "AC", "BA", "BC", "CA", "CB"}));
+  EXPECT_EQ(w->listing().groupings, (std::vector<std::string>{"AB", "AC", "BA", "BC", "CA", "CB"}));
   EXPECT_EQ(w->shownCount(), 6);
   EXPECT_FALSE(w->Panel1->isVisible());
   EXPECT_FALSE(w->Timer1->enabled());
@@ -107,14 +106,32 @@ TEST_F(TcombinaTest, PermutationsOfSixStopAtTheLimitAndSayHowMany) {
   EXPECT_FALSE(w->Panel1->isVisible());
 }
 
+TEST_F(TcombinaTest, ColumnsAndLimitFollowTheClass) {
+  struct Case {
+    int kind, n, k, width;
+  };
+  const Case cases[] = {{dispositionsWithRepetition, 6, 9, 10},
+                        {dispositionsWithRepetition, 6, 4, 5},
+                        {permutationsWithRepetition, 5, 1, 8},
+                        {combinationsWithRepetition, 6, 1, 4}};
+  for (const Case& c : cases) {
+    list(c.kind, 0, c.n, c.k);
+    EXPECT_EQ(w->columnWidth(), c.width) << c.kind << " " << c.k;
+    const int limit = displayLimit(w->charsPerLine(), c.width, 1024);
+    EXPECT_EQ(w->shownCount(), std::min<std::int64_t>({limit, 190, w->arrangementCount()}));
+    EXPECT_EQ(w->Panel1->isVisible(), w->shownCount() < w->arrangementCount());
+  }
+}
+
 TEST_F(TcombinaTest, PanelSpeaksTheLanguage) {
   for (Byte lang : {Byte(0), Byte(2)}) {
     language = lang;
     open();
     list(permutations, 0, 6, 1);
     const QString n = QString::number(w->shownCount());
-    EXPECT_EQ(w->Panel1->text(), lang == 0 ? "le prime " + n + " permutazioni"
-                                           : "les " + n + QString::fromUtf8(" premières permutations"));
+    EXPECT_EQ(w->Panel1->text(), lang == 0
+                                     ? "le prime " + n + " permutazioni"
+                                     : "les " + n + QString::fromUtf8(" premières permutations"));
   }
 }
 

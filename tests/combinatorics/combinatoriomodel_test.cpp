@@ -98,10 +98,14 @@ TEST(CombinatorioClass, IsKeptWithinTheKindsBounds) {
     int kind, n, k, want;
   };
   const Case cases[] = {
-      {simpleDispositions, 3, 0, 1},          {simpleDispositions, 3, 5, 3},
-      {simpleCombinations, 3, 5, 3},          {simpleCombinations, 1, 1, 1},
-      {dispositionsWithRepetition, 2, 12, 9}, {combinationsWithRepetition, 6, 0, 1},
-      {permutations, 5, 2, 5},                {permutationsWithRepetition, 4, 9, 4},
+      {simpleDispositions, 3, 0, 1},
+      {simpleDispositions, 3, 5, 3},
+      {simpleCombinations, 3, 5, 3},
+      {simpleCombinations, 1, 1, 1},
+      {dispositionsWithRepetition, 2, 12, 9},
+      {combinationsWithRepetition, 6, 0, 1},
+      {permutations, 5, 2, 5},
+      {permutationsWithRepetition, 4, 9, 4},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(clampClass(c.kind, c.n, c.k), c.want) << c.kind << " " << c.n << " " << c.k;
@@ -117,8 +121,7 @@ TEST(CombinatorioClass, IsKeptWithinTheKindsBounds) {
 TEST(CombinatorioListing, MatchesBruteForceInOrderAndIsCutAtTheLimit) {
   for (int kind = 0; kind < kindCount; ++kind)
     for (int n = 1; n <= maxElements; ++n)
-      for (int k : classesOf(kind, n))
-      {
+      for (int k : classesOf(kind, n)) {
         const int row = (n + k) % 2;
         const std::int64_t total = closedCount(kind, n, k);
         // 191 groupings are enough to see every cut; small cases are listed whole.

@@ -72,8 +72,7 @@ TEST(TriangoloExpansion, FullAndSingleTermLines) {
       {4, 0, false, "     (a + b)^4 = a^4..."},
       {4, 4, false, "     (a + b)^4 = .... + b^4"},
       {4, 1, false, "     (a + b)^4 = . + 4a^3b.."},
-      {20, 7, false,
-       "     (a + b)^20 = ....... + 77520a^13b^7............"},
+      {20, 7, false, "     (a + b)^20 = ....... + 77520a^13b^7............"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(expansionPlainText(expansionPieces(c.n, c.k, c.full)), c.want) << c.n << " " << c.k;
@@ -85,7 +84,7 @@ TEST(TriangoloExpansion, FullAndSingleTermLines) {
 }
 
 TEST(TriangoloOrdinals, EnglishSuffixesAndTheDegreeSign) {
-  const std::pair<int, const char*> english[] = {{1, "st "},  {2, "nd "},  {3, "rd "}, {11, "th "},
+  const std::pair<int, const char*> english[] = {{1, "st "},  {2, "nd "},  {3, "rd "},  {11, "th "},
                                                  {12, "th "}, {13, "th "}, {21, "st "}, {22, "nd "},
                                                  {23, "rd "}, {99, "th "}, {0, "th "}};
   for (const auto& [k, want] : english) EXPECT_EQ(ordinalSuffix(k, 1), want) << k;

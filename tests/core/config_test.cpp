@@ -66,8 +66,8 @@ TEST_F(ConfigScenarios, StartAndCloseAsTheSettingsSay) {
          showHints = !showHints;
        },
        false, std::nullopt},
-      {"French saved", 1033, [] {}, 1, true, [] { language = 2; }, true, Stored{1, 2, ""}, false,
-       2, true},
+      {"French saved", 1033, [] {}, 1, true, [] { language = 2; }, true, Stored{1, 2, ""}, false, 2,
+       true},
       {"loaded language saved", 1033, [] { writeLanguageFile("de.lng", validLines()); }, 1, true,
        [] {
          ASSERT_EQ(acceptLanguageFile("de.lng"), LanguageFileStatus::accepted);
@@ -117,8 +117,7 @@ TEST_F(ConfigScenarios, StartAndCloseAsTheSettingsSay) {
     EXPECT_EQ(static_cast<Byte>(after[0]), s.stored->hints);
     EXPECT_EQ(static_cast<Byte>(after[1]), s.stored->language);
     EXPECT_EQ(static_cast<Byte>(after[2]), s.stored->name.size());
-    EXPECT_EQ(after.mid(3, static_cast<int>(s.stored->name.size())).toStdString(),
-              s.stored->name);
+    EXPECT_EQ(after.mid(3, static_cast<int>(s.stored->name.size())).toStdString(), s.stored->name);
     start();
     EXPECT_EQ(language, s.nextLanguage);
     EXPECT_EQ(showHints, s.nextHints);

@@ -2,12 +2,12 @@
 // directory and small language files written into it.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

@@ -52,7 +52,8 @@ TEST(LanguageFileNames, ExtensionsAndPaths) {
   EXPECT_EQ(fileExtension("a/b.c/x.lng"), ".lng");
   EXPECT_EQ(fileExtension("a.d/x"), "");
   EXPECT_EQ(fileExtension("x.LNG"), ".LNG");
-  EXPECT_EQ(changeFileExtension("C:\\lingue\\cvrdeutsch.lng", ".bmp"), "C:\\lingue\\cvrdeutsch.bmp");
+  EXPECT_EQ(changeFileExtension("C:\\lingue\\cvrdeutsch.lng", ".bmp"),
+            "C:\\lingue\\cvrdeutsch.bmp");
   EXPECT_EQ(changeFileExtension("a.d/x", ".bmp"), "a.d/x.bmp");
   EXPECT_EQ(fileNameWithoutPath("C:\\lingue\\cvrdeutsch.lng"), "cvrdeutsch.lng");
   EXPECT_EQ(fileNameWithoutPath("/tmp/a/b.lng"), "b.lng");

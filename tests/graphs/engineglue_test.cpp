@@ -32,9 +32,7 @@ TEST_F(EngineGlue, OneFunctionOkStoresTypedAndNormalisedTexts) {
   EXPECT_EQ(stored, "x^3 + 2x^2 - x - 2");
   EXPECT_NE(expressionSlots[0].find("2*x"), std::string::npos) << expressionSlots[0];
   ASSERT_TRUE(compileSlot(0));
-  const struct {
-    Single x, y;
-  } cases[] = {{2, 12}, {-1, 0}, {0, -2}, {0.5f, -1.875f}};
+  const struct { Single x, y; } cases[] = {{2, 12}, {-1, 0}, {0, -2}, {0.5f, -1.875f}};
   for (const auto& c : cases) {
     const Sample s = evaluateAt(c.x);
     EXPECT_TRUE(s.ok);
@@ -93,4 +91,3 @@ TEST_F(EngineGlue, KeptExpressionSurvivesAnotherCompilation) {
   // The other tool's compilation is back.
   EXPECT_FLOAT_EQ(evaluateAt(3).value, 103);
 }
-

@@ -31,7 +31,9 @@ Evaluator fn(double (*g)(double)) {
   };
 }
 
-double cubic(double x) { return x * x * x + 2 * x * x - x - 2; }
+double cubic(double x) {
+  return x * x * x + 2 * x * x - x - 2;
+}
 
 std::vector<Single> entries(const PointList& l) {
   std::vector<Single> v;
@@ -78,7 +80,8 @@ TEST(FpoliMath, ZeroRules) {
       {"0.4 apart merge", [](double x) { return (x - 0.2) * (x + 0.2); }, {-0.2}},
       {"0.6 apart stay", [](double x) { return (x - 0.3) * (x + 0.3); }, {-0.3, 0.3}},
       {"1/x pole", [](double x) { return 1 / x; }, {}},
-      {"tan poles", [](double x) { return std::sin(x) / std::cos(x); },
+      {"tan poles",
+       [](double x) { return std::sin(x) / std::cos(x); },
        {-3 * kPi, -2 * kPi, -kPi, 0, kPi, 2 * kPi, 3 * kPi}},
   };
   for (const auto& c : cases) {

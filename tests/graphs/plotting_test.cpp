@@ -13,7 +13,8 @@ TEST(Plotting, PixelsRoundHalvesToEven) {
   const struct {
     double v;
     int expected;
-  } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {2.49, 2}, {-2.51, -3}};
+  } cases[] = {{0.5, 0},   {1.5, 2},   {2.5, 2},  {-0.5, 0},
+               {-1.5, -2}, {-2.5, -2}, {2.49, 2}, {-2.51, -3}};
   for (const auto& c : cases) EXPECT_EQ(roundPixel(c.v), c.expected) << c.v;
   EXPECT_THROW(roundPixel(std::numeric_limits<double>::quiet_NaN()), platform::RuntimeError);
   EXPECT_THROW(roundPixel(std::numeric_limits<double>::infinity()), platform::RuntimeError);
@@ -75,17 +76,13 @@ TEST(Plotting, ContinuityBandAndJump) {
     int lower;
     bool visible;
   } cases[] = {
-      {-300, -300, 0, -3, false},    // exactly 3 heights below: out
-      {-299.9f, -299.9f, 0, -3, true},
-      {-300, -300, 0, -4, true},     // the derivative's wider band
-      {-400, -400, 0, -4, false},
-      {500, 500, 0, -3, false},      // exactly 5 heights above: out
-      {499.9f, 499.9f, 0, -3, true},
-      {600, 600, 200, -3, true},     // the band follows the centre
-      {-150, -150, 200, -3, false},  // -350 from the centre
-      {110, 0, 0, -3, false},        // exactly 1.1 heights apart
-      {109.99f, 0, 0, -3, true},
-      {0, -110, 0, -3, false},
+      {-300, -300, 0, -3, false},                                  // exactly 3 heights below: out
+      {-299.9f, -299.9f, 0, -3, true}, {-300, -300, 0, -4, true},  // the derivative's wider band
+      {-400, -400, 0, -4, false},      {500, 500, 0, -3, false},   // exactly 5 heights above: out
+      {499.9f, 499.9f, 0, -3, true},   {600, 600, 200, -3, true},  // the band follows the centre
+      {-150, -150, 200, -3, false},                                // -350 from the centre
+      {110, 0, 0, -3, false},                                      // exactly 1.1 heights apart
+      {109.99f, 0, 0, -3, true},       {0, -110, 0, -3, false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(visibleSample(c.v, c.prev, true, h, c.lower, c.shift), c.visible)

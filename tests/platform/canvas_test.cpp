@@ -180,6 +180,14 @@ TEST(Canvas, ArcRunsCounterClockwiseFromStartRayToEndRay) {
   }
 }
 
+TEST(Canvas, RaysThroughDifferentPointsOfOneDirectionAreEqual) {
+  Canvas arc(40, 40), ellipse(40, 40);
+  arc.arc(0, 0, 40, 40, 23, 16, 26, 12);  // both along (3, -4) from (20, 20)
+  ellipse.setBrushStyle(BrushStyle::Clear);
+  ellipse.ellipse(0, 0, 40, 40);
+  EXPECT_EQ(arc.image(), ellipse.image());
+}
+
 TEST(Canvas, EllipseStaysInsideItsBoxAndTouchesEachEdge) {
   Canvas c(30, 20);
   c.setBrush({kRed, BrushStyle::Solid});
@@ -346,4 +354,36 @@ TEST(Canvas, GalleryPicture) {
   c.textOut(200, 190 - c.textHeight("p"), "p a d D e s S r j");
   saveToGallery(c.image(), "platform-canvas");
   SUCCEED();
+}
+
+TEST(Canvas, GalleryFillsAndClips) {
+  Canvas c(320, 120, kBlack);
+  const BrushStyle hatches[] = {BrushStyle::Horizontal, BrushStyle::Vertical,
+                                BrushStyle::FDiagonal,  BrushStyle::BDiagonal,
+                                BrushStyle::Cross,      BrushStyle::DiagCross};
+  c.setPen({kWhite, 1, PenStyle::Solid});
+  for (int k = 0; k < 6; ++k) {
+    c.setBrush({QColor(0, 255, 255), hatches[k]});
+    c.rectangle(10 + 50 * k, 10, 50 + 50 * k, 50);
+  }
+  // A disc clip over a red field crossed by lines, then a fill of what is
+  // left around a yellow ring.
+  c.setClipEllipse(20, 60, 100, 115);
+  c.setBrush({kRed, BrushStyle::Solid});
+  c.fillRect(QRect(0, 55, 120, 65));
+  c.setPen({kWhite, 2, PenStyle::Solid});
+  for (int x = 0; x < 120; x += 12) {
+    c.moveTo(x, 55);
+    c.lineTo(x + 40, 120);
+  }
+  c.clearClip();
+  c.setPen({QColor(255, 255, 0), 1, PenStyle::Solid});
+  c.setBrushStyle(BrushStyle::Clear);
+  c.ellipse(150, 62, 230, 112);
+  c.setBrush({QColor(0, 0, 128), BrushStyle::Solid});
+  c.floodFill(190, 87, QColor(255, 255, 0), FillStyle::Border);
+  c.setBrush({QColor(0, 128, 0), BrushStyle::Solid});
+  c.chord(250, 62, 310, 112, 310, 70, 250, 70);
+  EXPECT_EQ(at(c, 190, 87), 0x000080u);
+  saveToGallery(c.image(), "platform-fills");
 }

@@ -99,6 +99,8 @@ TEST(Pascal, StrFormats) {
 TEST(Pascal, IntegersAndCuts) {
   EXPECT_EQ(platform::StrInt(42, 5), "   42");
   EXPECT_EQ(platform::StrInt(-7), "-7");
+  EXPECT_EQ(platform::Str(-7), "-7");  // an integer, not a real
+  EXPECT_EQ(platform::Str(42, 4), "  42");
   EXPECT_EQ(platform::cut("abcdef", 3), "abc");
   EXPECT_EQ(platform::cut("ab", 5), "ab");
   EXPECT_EQ(platform::cut("ab", 0), "");

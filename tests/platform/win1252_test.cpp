@@ -18,4 +18,6 @@ TEST(Win1252, KnownCharacters) {
   EXPECT_EQ(platform::utf8ToWin1252("€"), std::string("\x80"));
   EXPECT_EQ(platform::fromWin1252("\xB0"), QString::fromUtf8("°"));
   EXPECT_EQ(platform::win1252ToUtf8("perch\xE9"), "perché");
+  EXPECT_EQ(platform::utf8ToWin1252("“π” ≤ 😀 Œ"), std::string("\x93?\x94 ? ? \x8C"));
+  EXPECT_EQ(platform::fromWin1252(std::string_view("a\0b", 3)).size(), 3);
 }

@@ -1,0 +1,82 @@
+// The help viewer over the built-in help books.
+#include <gtest/gtest.h>
+
+#include <QTextBrowser>
+
+#include "core/cvr.h"
+#include "core/guida.h"
+#include "core/vgenerale.h"
+#include "platform/help.h"
+#include "support/gallery.h"
+
+namespace {
+
+TEST(HelpFile, ReducedToAPlainNameInTheHelpFolder) {
+  struct Case {
+    const char* given;
+    const char* plain;
+    const char* book;
+  };
+  const Case cases[] = {
+      {"Calvora.HLP", "Calvora.HLP", "calvora"},
+      {"Calvoran.hlp", "Calvoran.hlp", "calvoran"},
+      {"C:\\Programmi\\Calvora\\Calvorane.hlp", "Calvorane.hlp", "calvorane"},
+      {"../../etc/passwd.hlp", "passwd.hlp", "passwd"},
+      {"..\\..\\secret.hlp", "secret.hlp", "secret"},
+      {"D:guida.hlp", "guida.hlp", "guida"},
+      {"/tmp/..", "", ""},
+      {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(plainHelpFileName(QString::fromUtf8(c.given)).toStdString(), c.plain) << c.given;
+    EXPECT_EQ(helpBookName(QString::fromUtf8(c.given)).toStdString(), c.book) << c.given;
+  }
+}
+
+TEST(HelpViewer, PagesOfTheBuiltInBooksAndANoticeForAMissingTopic) {
+  initCalvoraResources();
+  resetSharedState();
+  for (const char* file : {"Calvora.HLP", "Calvoran.hlp", "Calvorane.hlp"}) {
+    EXPECT_FALSE(helpPagePath(QLatin1String(file), 0).isEmpty()) << file;
+    EXPECT_FALSE(helpPagePath(QLatin1String(file), 101).isEmpty()) << file;
+  }
+  EXPECT_TRUE(helpPagePath(QStringLiteral("Calvoran.hlp"), 4014).isEmpty());
+  EXPECT_TRUE(helpPagePath(QStringLiteral("../images/img01.svg"), 0).isEmpty());
+
+  TGuida viewer;
+  platform::HelpRequest request;
+  request.kind = platform::HelpRequest::Kind::Topic;
+  request.topic = 101;
+  request.file = QStringLiteral("Calvoran.hlp");
+  viewer.showRequest(request);
+  EXPECT_FALSE(viewer.showsNotice());
+  EXPECT_TRUE(viewer.browser()->toPlainText().contains(QStringLiteral("Calculator")));
+  saveToGallery(&viewer, QStringLiteral("shell_help_topic"));
+
+  request.topic = 601;
+  viewer.showRequest(request);
+  EXPECT_TRUE(viewer.showsNotice());
+  EXPECT_TRUE(viewer.noticeText().contains(QStringLiteral("601")));
+  EXPECT_TRUE(viewer.noticeText().contains(QStringLiteral("Calvoran.hlp")));
+  saveToGallery(&viewer, QStringLiteral("shell_help_missing_topic"));
+
+  request.kind = platform::HelpRequest::Kind::Contents;
+  request.file = QStringLiteral("Calvorane.hlp");
+  viewer.showRequest(request);
+  EXPECT_FALSE(viewer.showsNotice());
+  EXPECT_TRUE(viewer.browser()->toPlainText().contains(QStringLiteral("Calculatrice")));
+}
+
+TEST(HelpViewer, InstalledAsTheHandlerOfTheHelpCommands) {
+  initCalvoraResources();
+  platform::HelpHandler previous = platform::setHelpHandler(nullptr);
+  installHelpViewer();
+  platform::setHelpFile(QStringLiteral("Calvora.HLP"));
+  platform::openHelpTopic(103);
+  EXPECT_TRUE(helpViewer()->isVisible());
+  EXPECT_TRUE(helpViewer()->currentPage().endsWith(QStringLiteral("calvora/103.html")));
+  helpViewer()->close();
+  platform::setHelpHandler(previous);
+}
+
+}  // namespace

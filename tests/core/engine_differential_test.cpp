@@ -1,0 +1,169 @@
+// The double path of the evaluator against the Extended computation: over
+// many random formulas and inputs both give the same Single bit for bit,
+// the same failure and the same run-time errors.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "core/engineprogram.h"
+#include "core/vgenerale.h"
+#include "platform/runtimeerror.h"
+
+namespace {
+
+constexpr long double kPi = 3.14159265358979323846264338327950288L;
+
+struct Outcome {
+  bool threw = false;
+  std::uint32_t bits = 0;
+  bool ok = false;
+  bool defined = false;
+  std::string error;
+
+  bool operator==(const Outcome&) const = default;
+};
+
+Outcome run(bool fast) {
+  engine::fastPathEnabled = fast;
+  Outcome out;
+  parseOk = true;
+  errorText.clear();
+  try {
+    out.bits = std::bit_cast<std::uint32_t>(evaluatePostfix(valStack));
+  } catch (const platform::RuntimeError&) {
+    out.threw = true;
+  }
+  out.ok = parseOk;
+  out.defined = pointDefined;
+  out.error = errorText;
+  engine::fastPathEnabled = true;
+  return out;
+}
+
+class FormulaMaker {
+ public:
+  explicit FormulaMaker(unsigned seed) : rng_(seed) {}
+
+  std::string make(int depth) {
+    const int choice = pick(depth <= 0 ? 3 : 10);
+    if (choice < 3) return operand();
+    if (choice < 6) {
+      static const char ops[] = "+-*/^#";
+      const char op = ops[pick(6)];
+      return "(" + make(depth - 1) + ")" + op + "(" + make(depth - 1) + ")";
+    }
+    static const char functions[] = "abcdfghilors";
+    return std::string(1, functions[pick(12)]) + "(" + make(depth - 1) + ")";
+  }
+
+  Single input() {
+    switch (pick(8)) {
+      case 0:
+        return static_cast<Single>(pick(11) - 5);  // whole numbers, zero, one
+      case 1:
+        return static_cast<Single>(pick(9) - 4) / 8;  // exact halves and quarters
+      case 2:
+        return std::uniform_real_distribution<Single>(-1, 1)(rng_);
+      case 3:
+        return std::uniform_real_distribution<Single>(-3000, 3000)(rng_);
+      case 4:
+        return std::nextafter(1.0f, pick(2) ? 2.0f : 0.0f);
+      default:
+        return std::uniform_real_distribution<Single>(-10, 10)(rng_);
+    }
+  }
+
+  int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+
+ private:
+  std::string operand() {
+    static const char* const constants[] = {"x", "x", "x", "y", "y", "e", "p", "2",
+                                            "3", "0.5", "0.1", "20", "2500.1", "1.5", "0"};
+    if (pick(4) == 0) {
+      return std::to_string(pick(100)) + "." + std::to_string(pick(1000));
+    }
+    return constants[pick(15)];
+  }
+
+  std::mt19937 rng_;
+};
+
+bool compile(const std::string& text, Byte mode) {
+  variableMode = mode;
+  expressionSlots[0] = text;
+  beginExpression(0);
+  toPostfix(opStack, outList, expressionSlots[0]);
+  if (!parseOk) return false;
+  storeTokens(outList);
+  parseOk = !checkPostfix();
+  return parseOk;
+}
+
+void compareOver(const std::string& text, FormulaMaker& maker, int samples, long& compared) {
+  for (Byte mode : {0, 3}) {
+    if (!compile(text, mode)) continue;
+    for (int k = 0; k < samples; ++k) {
+      xValue = maker.input();
+      yValue = maker.input();
+      angleFactor = maker.pick(3) == 0 ? static_cast<Single>(kPi / 180) : 1.0f;
+      const Outcome reference = run(false);
+      const Outcome fast = run(true);
+      ++compared;
+      ASSERT_EQ(fast, reference) << "'" << text << "' mode " << int(mode) << " x=" << xValue
+                                 << " y=" << yValue << " factor=" << angleFactor;
+    }
+  }
+}
+
+TEST(EngineDifferential, RandomFormulasGiveTheExtendedResults) {
+  resetSharedState();
+  FormulaMaker maker(20261221);
+  long compared = 0;
+  engine::fastEvaluations = engine::extendedEvaluations = 0;
+  for (int n = 0; n < 4000; ++n) {
+    compareOver(maker.make(1 + maker.pick(4)), maker, 20, compared);
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_GT(compared, 100000);
+  // Ordinary formulas take the double path most of the time.
+  EXPECT_GT(engine::fastEvaluations, compared / 4);
+}
+
+TEST(EngineDifferential, PlottingFormulasOverTheirSamples) {
+  resetSharedState();
+  FormulaMaker maker(7);
+  long compared = 0;
+  const char* const formulas[] = {
+      "x^3+2*x^2-x-2", "s(x)*o(y)+x^2", "c(0-x^2)", "r(h(x))+l(x+2)", "(0-8)^(1/3)*x",
+      "x#2", "fx", "g(x)", "b(x/10)", "d(x/10)", "a(x)", "i(x)", "x^0.5", "x^(1/3)", "x^y",
+      "1/(x-1)", "(x-1)*(x+1)/(x-1)", "c(x*250)", "x^19.5", "x#(0-y)", "2500^x", "s(x*1000000)",
+      "x^3-3*x^2+3*x-1", "(x+1)^4-x^4", "e^x-c(x)", "p*x^2"};
+  std::mt19937 rng(3);
+  for (const char* text : formulas) {
+    for (Byte mode : {0, 1, 3}) {
+      if (!compile(text, mode)) continue;
+      for (int k = 0; k < 4000; ++k) {
+        // Plot samples, whole numbers and the neighbours of notable points.
+        const int kind = k % 4;
+        if (kind == 0) xValue = -10 + 20.0f * (k / 4) / 1000;
+        if (kind == 1) xValue = static_cast<Single>(k / 4 % 41 - 20);
+        if (kind == 2) {
+          xValue = std::nextafter(static_cast<Single>(k / 4 % 5 - 2), (k & 8) ? 10.0f : -10.0f);
+        }
+        if (kind == 3) xValue = std::uniform_real_distribution<Single>(-3, 3)(rng);
+        yValue = std::uniform_real_distribution<Single>(-2, 2)(rng);
+        angleFactor = k % 7 == 0 ? static_cast<Single>(kPi / 180) : 1.0f;
+        const Outcome reference = run(false);
+        const Outcome fast = run(true);
+        ++compared;
+        ASSERT_EQ(fast, reference) << "'" << text << "' x=" << xValue << " y=" << yValue;
+      }
+    }
+  }
+  EXPECT_GT(compared, 100000);
+}
+
+}  // namespace

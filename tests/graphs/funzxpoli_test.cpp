@@ -1,0 +1,328 @@
+#include "graphs/funzxpoli.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSlider>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <cmath>
+#include <functional>
+
+#include "graphs/entrychecks.h"
+#include "graphs/immissione.h"
+#include "graphs/mostratangente.h"
+#include "graphs/table.h"
+#include "platform/hints.h"
+#include "platform/services.h"
+#include "platform/timer.h"
+#include "platform/win1252.h"
+#include "support/gallery.h"
+
+using namespace graphs;
+
+namespace {
+
+// Answers the next modal dialog of type D (once it is up) with fn.
+template <class D>
+void answerModal(std::function<void(D*)> fn, int tries = 200) {
+  QTimer::singleShot(tries == 200 ? 0 : 5, [fn, tries] {
+    auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+    if (!d) {
+      if (tries > 0) {
+        answerModal<D>(fn, tries - 1);
+      } else if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        ADD_FAILURE() << "unexpected dialog";
+        other->reject();
+      }
+      return;
+    }
+    fn(d);
+  });
+}
+
+double cubic(double x) {
+  return x * x * x + 2 * x * x - x - 2;
+}
+
+class FpoliWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetSharedState();
+    for (auto& s : expressionSlots) s.clear();
+    platform::setScreenSize(QSize(1280, 1024));
+    platform::TickSource::setManual(true);
+    toolWidth = 1000;
+    toolHeight = 640;
+    const LayoutMetrics m = layoutMetricsFor(13);
+    barHeight = m.barHeight;
+    labelHeight = m.labelHeight;
+    labelTop = m.labelTop;
+    w = new Tfpoli(nullptr);
+    w->showTool();
+    w->formactivate();
+  }
+  void TearDown() override {
+    w->closeTool();
+    QApplication::processEvents();
+    platform::setScreenSize(QSize());
+  }
+
+  // The new-function dialog confirmed with a text.
+  void confirm(const QString& text) {
+    answerModal<Timmissione>([text](Timmissione* d) {
+      d->nome->setText(text);
+      d->BitBtn1Click();
+      if (d->isVisible()) d->reject();
+    });
+    w->aggiornaClick();
+  }
+  void draw(int item) {
+    w->modulo->setCurrentIndex(item);
+    w->disegnaClick();
+  }
+  // f' through the tangent dialog.
+  void drawDerivative(bool tangent) {
+    answerModal<Tmtangente>([tangent](Tmtangente* d) {
+      d->CheckBox1->setChecked(tangent);
+      d->CheckBox1Click();
+      d->BitBtn1Click();
+    });
+    draw(2);
+  }
+  void runAnimation(int maxTicks = 100000) {
+    for (int i = 0; i < maxTicks && !w->derivativeDone(); ++i)
+      platform::TickSource::advanceTicks(1);
+  }
+  QColor pixel(int x, int y) { return w->windowPicture().pixelColor(x, y); }
+
+  Tfpoli* w = nullptr;
+};
+
+}  // namespace
+
+TEST_F(FpoliWindow, DefaultFunctionDrawsAndFindsItsPoints) {
+  EXPECT_EQ(w->unitaGriglia(), 64);
+  EXPECT_FALSE(w->disegna->isEnabled());
+  confirm(QStringLiteral("x^3 + 2x^2 - x - 2"));
+  EXPECT_TRUE(w->disegna->isEnabled());
+  EXPECT_EQ(w->Label1->text(), QStringLiteral("  y = x^3 + 2x^2 - x - 2  "));
+  draw(0);
+  ASSERT_TRUE(w->graphDrawn());
+  EXPECT_EQ(w->zeroPoints().filled(), 3);
+  EXPECT_NEAR(w->zeroPoints().p[1], -1, 0.03);
+  // A yellow point of the curve: x = 0.5, f = -1.875.
+  const PlotFrame& f = w->frame();
+  EXPECT_EQ(f.originX, 500);
+  const int X = f.originX + 32, Y = f.originY - static_cast<int>(std::lround(cubic(0.5) * 64));
+  bool yellow = false;
+  for (int dy = -1; dy <= 1; ++dy) yellow = yellow || pixel(X, Y + dy) == QColor(Qt::yellow);
+  EXPECT_TRUE(yellow);
+  EXPECT_TRUE(w->graphShown()[0]);
+  saveToGallery(w, QStringLiteral("fpoli-f"));
+
+  draw(1);
+  EXPECT_TRUE(w->graphShown()[1]);
+  EXPECT_FALSE(w->graphShown()[0]);
+  saveToGallery(w, QStringLiteral("fpoli-abs"));
+}
+
+TEST_F(FpoliWindow, DerivativesNeedTheGraphOfFAndAScaleChangeInvalidatesOnlyF) {
+  confirm(QStringLiteral("x^3 + 2x^2 - x - 2"));
+  // Items 1 to 3 do nothing before f is drawn (no dialog opens).
+  for (int item : {1, 2, 3}) draw(item);
+  EXPECT_EQ(w->graphShown(), (std::array<bool, 4>{}));
+  EXPECT_FALSE(w->derivativeDone());
+
+  draw(0);
+  draw(3);
+  ASSERT_TRUE(w->secondDerivativeDone());
+  ASSERT_EQ(w->inflectionPoints().filled(), 1);
+  EXPECT_NEAR(w->inflectionPoints().p[0], -2.0 / 3, 0.05);
+
+  w->cscalax->setEnabled(true);
+  w->cscalax->setCurrentIndex(4);
+  EXPECT_FALSE(w->graphDrawn());
+  EXPECT_TRUE(w->secondDerivativeDone());
+  const QImage before = w->windowPicture().copy();
+  draw(3);  // refused until f is drawn again
+  EXPECT_EQ(w->windowPicture(), before);
+  draw(0);
+  EXPECT_TRUE(w->graphDrawn());
+  EXPECT_FALSE(w->secondDerivativeDone());
+  EXPECT_FLOAT_EQ(w->frame().scalaX, 32);
+}
+
+TEST_F(FpoliWindow, EntryErrorKeepsTheDialogOpen) {
+  const int beeps = platform::beepCount();
+  bool stayedOpen = false;
+  QString shown;
+  answerModal<Timmissione>([&](Timmissione* d) {
+    d->nome->setText(QString());
+    d->BitBtn1Click();
+    EXPECT_EQ(d->Label1->text(), QStringLiteral("Stringa vuota"));
+    d->nome->setText(QStringLiteral("x^3 + 2x^2 - x -"));
+    d->BitBtn1Click();
+    stayedOpen = d->isVisible() && d->result() != QDialog::Accepted;
+    shown = d->Label1->text();
+    EXPECT_TRUE(d->Label1->isVisible());
+    saveToGallery(d, QStringLiteral("fpoli-entry-error"));
+    // Clicking back into the text hides the error.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(d->nome, &press);
+    EXPECT_FALSE(d->Label1->isVisible());
+    // The grid option applies at once, to every plotting tool.
+    d->retic->click();
+    EXPECT_TRUE(showGrid);
+    d->reject();
+  });
+  w->aggiornaClick();
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_FALSE(shown.isEmpty());
+  EXPECT_EQ(shown, platform::fromWin1252(errorText));
+  EXPECT_EQ(platform::beepCount(), beeps + 2);
+  EXPECT_FALSE(w->disegna->isEnabled());  // Cancel: nothing more
+  // The stored text keeps what was typed.
+  EXPECT_EQ(graphFunctionText, "x^3 + 2x^2 - x -");
+}
+
+TEST_F(FpoliWindow, DialogHintMemoryIsSharedWithTheTangentDialog) {
+  showHints = true;
+  answerModal<Timmissione>([](Timmissione* d) {
+    EXPECT_TRUE(platform::showHint(d));
+    d->MostraClick();  // hints off
+    d->nome->setText(QStringLiteral("x^2"));
+    d->BitBtn1Click();
+  });
+  w->aggiornaClick();
+  draw(0);
+  bool tangentHints = true;
+  answerModal<Tmtangente>([&](Tmtangente* d) {
+    tangentHints = platform::showHint(d);
+    d->reject();
+  });
+  draw(2);
+  EXPECT_FALSE(tangentHints);
+  // Cancel leaves disegna disabled until the next function.
+  EXPECT_FALSE(w->disegna->isEnabled());
+  EXPECT_FALSE(w->derivativeDone());
+}
+
+TEST_F(FpoliWindow, TangentAnimationIsUnharmedByAnotherCompilation) {
+  confirm(QStringLiteral("x^3 + 2x^2 - x - 2"));
+  draw(0);
+  drawDerivative(true);
+  EXPECT_EQ(w->andamento->value(), 180);
+  EXPECT_TRUE(w->Timer1->enabled());
+  for (int i = 0; i < 2000 && w->Timer1->enabled(); ++i) {
+    platform::TickSource::advanceTicks(1);
+    if (i == 100) {
+      // Another tool confirms and compiles its own formula meanwhile.
+      std::string other;
+      ASSERT_TRUE(verificaFunzione("x + 100", 1, 0, other));
+      ASSERT_TRUE(compileSlot(0));
+    }
+    if (i == 400) {
+      saveToGallery(w, QStringLiteral("fpoli-tangent-partway"));
+      // Each tick erases the previous tangent: one red segment on the screen.
+      const QImage& win = w->windowPicture();
+      int red = 0;
+      for (int y = 0; y < win.height(); ++y)
+        for (int x = 0; x < win.width(); ++x) red += win.pixelColor(x, y) == QColor(Qt::red);
+      EXPECT_GT(red, 300);
+      EXPECT_LT(red, 2 * (1000 / 3) + 10);
+    }
+  }
+  runAnimation();
+  ASSERT_TRUE(w->derivativeDone());
+  EXPECT_EQ(w->andamento->value(), 299);  // jumped to full speed off the middle
+  ASSERT_EQ(w->maximumPoints().filled(), 1);
+  ASSERT_EQ(w->minimumPoints().filled(), 1);
+  EXPECT_NEAR(w->maximumPoints().p[0], (-4 - std::sqrt(28.0)) / 6, 0.07);
+  EXPECT_NEAR(w->minimumPoints().p[0], (-4 + std::sqrt(28.0)) / 6, 0.07);
+  // The lime graph of f' runs through f'(0) = -1, not the other formula's 1.
+  const PlotFrame& f = w->frame();
+  const QImage& d = w->derivativePicture();
+  auto limeNear = [&](int x, int y) {
+    for (int dy = -2; dy <= 2; ++dy)
+      if (d.pixelColor(x, y + dy) == QColor(0, 255, 0)) return true;
+    return false;
+  };
+  EXPECT_TRUE(limeNear(f.originX, f.originY + 64));
+  EXPECT_FALSE(limeNear(f.originX, f.originY - 64));
+}
+
+TEST_F(FpoliWindow, OverlayTableAndIndicator) {
+  confirm(QStringLiteral("x^3 + 2x^2 - x - 2"));
+  draw(0);
+  w->sovra->setChecked(true);
+  w->sovraClick();
+  drawDerivative(false);
+  draw(3);
+  EXPECT_TRUE(w->bothDerivativesShown());
+  EXPECT_EQ(w->graphShown(), (std::array<bool, 4>{true, false, true, true}));
+  saveToGallery(w, QStringLiteral("fpoli-overlay-derivatives"));
+
+  QStringList cells;
+  answerModal<Ttabellina>([&](Ttabellina* t) {
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 5; ++c) cells << t->griglia->item(r, c)->text();
+    EXPECT_EQ(t->griglia->item(12, 1)->text(), QStringLiteral(" "));
+    saveToGallery(t, QStringLiteral("fpoli-table"));
+    t->accept();
+  });
+  w->tabellaClick();
+  ASSERT_EQ(cells.size(), 15);
+  EXPECT_EQ(cells[1], QStringLiteral(" f(x) = 0"));
+  EXPECT_EQ(cells[5], QStringLiteral(" x ="));
+  // Zero, maximum, minimum and inflection point of the first row.
+  const double firstRow[] = {-2, (-4 - std::sqrt(28.0)) / 6, (-4 + std::sqrt(28.0)) / 6, -2.0 / 3};
+  for (int c = 0; c < 4; ++c) {
+    EXPECT_TRUE(cells[6 + c].startsWith(QLatin1Char(' '))) << c;
+    EXPECT_NEAR(cells[6 + c].trimmed().toDouble(), firstRow[c], 0.07) << c;
+  }
+  EXPECT_EQ(cells[11], QStringLiteral(" -1.00"));
+  for (int i = 0; i < 4; ++i) platform::TickSource::advanceTicks(1);
+  EXPECT_FALSE(w->Timer2->enabled());
+
+  // f' alone, then the indicator over its maximum.
+  w->sovra->setChecked(false);
+  w->sovraClick();
+  draw(2);
+  EXPECT_EQ(w->graphShown(), (std::array<bool, 4>{false, false, true, false}));
+  w->indicatore->setChecked(true);
+  const PlotFrame& f = w->frame();
+  const int xMax = f.originX + roundPixel(w->maximumPoints().p[0] * f.scalaX);
+  w->FormMouseMove(xMax + 5, 300);
+  EXPECT_EQ(pixel(xMax + 5, 200), QColor(128, 128, 128));
+  w->FormMouseMove(xMax, 300);
+  EXPECT_EQ(pixel(xMax, 200), QColor(Qt::red));
+  EXPECT_NE(pixel(xMax + 5, 200), QColor(128, 128, 128));  // the picture came back
+  EXPECT_TRUE(w->Label4->text().startsWith(QStringLiteral("x = -1.5")));
+  saveToGallery(w, QStringLiteral("fpoli-indicator-maximum"));
+}
+
+TEST_F(FpoliWindow, ActivationClearsParseOkSoTheNextCompilationFails) {
+  confirm(QStringLiteral("x^2"));
+  w->formactivate();  // the user came back from another window
+  const int beeps = platform::beepCount();
+  draw(0);
+  EXPECT_FALSE(w->graphDrawn());
+  EXPECT_TRUE(w->Label2->isVisible());
+  EXPECT_EQ(platform::beepCount(), beeps + 1);
+  EXPECT_FALSE(w->disegna->isEnabled());
+}
+
+TEST_F(FpoliWindow, PauseTogglesOnAnyClick) {
+  w->FormMouseUp();
+  EXPECT_TRUE(w->tangentPaused());
+  w->FormMouseUp();
+  EXPECT_FALSE(w->tangentPaused());
+}
