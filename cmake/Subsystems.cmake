@@ -44,5 +44,5 @@ function(calvora_tests name dir)
   add_executable(${name} ${files})
   target_link_libraries(${name} PRIVATE calvora_testsupport ${ARG_LINK} GTest::gtest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CALVORA_GALLERY=${CMAKE_BINARY_DIR}/gallery")
+    PROPERTIES ENVIRONMENT "CALVORA_GALLERY=${CMAKE_BINARY_DIR}/gallery")
 endfunction()

@@ -26,7 +26,9 @@
 
 Tcalvorum* calvorum = nullptr;
 
-void initCalvoraResources() { Q_INIT_RESOURCE(calvora); }
+void initCalvoraResources() {
+  Q_INIT_RESOURCE(calvora);
+}
 
 QPoint splashPosition(int screenWidth, int screenHeight, int windowWidth, int windowHeight) {
   return QPoint((screenWidth - windowWidth) / 2, (screenHeight - windowHeight) * 5 / 12);
@@ -63,7 +65,9 @@ namespace {
 const char* const helpProperty = "helpContext";
 
 // The pointer over the splash: none.
-QCursor blankCursor() { return QCursor(Qt::BlankCursor); }
+QCursor blankCursor() {
+  return QCursor(Qt::BlankCursor);
+}
 
 QPixmap renderSvg(const QString& file, QSize size, qreal ratio) {
   QSvgRenderer renderer(file);
@@ -129,13 +133,16 @@ void Tcalvorum::FormCreate() {
   Imsfondo->setObjectName(QStringLiteral("Imsfondo"));
   Imsfondo->setAlignment(Qt::AlignCenter);
   Imsfondo->setAttribute(Qt::WA_TransparentForMouseEvents);
-  Imsfondo->setPixmap(renderSvg(QStringLiteral(":/images/imsfondo.svg"), QSize(), devicePixelRatioF()));
+  Imsfondo->setPixmap(
+      renderSvg(QStringLiteral(":/images/imsfondo.svg"), QSize(), devicePixelRatioF()));
   Imsfondo->hide();
 
   buildMenu();
 
-  Timer3 = new platform::WindowTimer(1, [this] { Timer3Timer(); }, this);
-  Timer1 = new platform::WindowTimer(35, [this] { Timer1Timer(); }, this);
+  Timer3 = new platform::WindowTimer(
+      1, [this] { Timer3Timer(); }, this);
+  Timer1 = new platform::WindowTimer(
+      35, [this] { Timer1Timer(); }, this);
 
   // 1 to 5.
   splashTicks = 0;
@@ -333,8 +340,8 @@ void Tcalvorum::buildMenu() {
   QMenu* ambiente = top("Ambiente1", 0);
   item(ambiente, "Calcolatrice1", 2, 101, -1, &Tcalvorum::Calcolatrice1Click);
   ambiente->addSeparator();
-  Mostrasuggerimenti1 = item(ambiente, "Mostrasuggerimenti1", 1, 103, -1,
-                             &Tcalvorum::Mostrasuggerimenti1Click, true);
+  Mostrasuggerimenti1 =
+      item(ambiente, "Mostrasuggerimenti1", 1, 103, -1, &Tcalvorum::Mostrasuggerimenti1Click, true);
   Mostrasuggerimenti1->setChecked(true);
   ambiente->addSeparator();
   QMenu* lingua = sub(ambiente, "Lingua1", 3, 104);
@@ -345,8 +352,8 @@ void Tcalvorum::buildMenu() {
   altra = item(lingua, "altra", -1, 0, -1, &Tcalvorum::altraClick);
   altra->setVisible(false);
   Versione1 = item(ambiente, "Versione1", 61, 104, -1, &Tcalvorum::Versione1Click);
-  Linguapredefinita1 = item(ambiente, "Linguapredefinita1", 62, 104, -1,
-                            &Tcalvorum::Linguapredefinita1Click, true);
+  Linguapredefinita1 =
+      item(ambiente, "Linguapredefinita1", 62, 104, -1, &Tcalvorum::Linguapredefinita1Click, true);
   ambiente->addSeparator();
   item(ambiente, "Uscita1", 7, 102, -1, &Tcalvorum::Uscita1Click);
 
@@ -485,8 +492,7 @@ void Tcalvorum::fillWindowList() {
 }
 
 bool Tcalvorum::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
     QAction* active = nullptr;
     if (auto* m = qobject_cast<QMenu*>(watched)) active = m->activeAction();
     if (auto* b = qobject_cast<QMenuBar*>(watched)) active = b->activeAction();
@@ -533,9 +539,13 @@ void Tcalvorum::Mostrasuggerimenti1Click() {
   showHints = Mostrasuggerimenti1->isChecked();
 }
 
-void Tcalvorum::Precedente1Click() { client_->activatePreviousSubWindow(); }
+void Tcalvorum::Precedente1Click() {
+  client_->activatePreviousSubWindow();
+}
 
-void Tcalvorum::Successiva1Click() { client_->activateNextSubWindow(); }
+void Tcalvorum::Successiva1Click() {
+  client_->activateNextSubWindow();
+}
 
 void Tcalvorum::closeAllTools() {
   const QList<QMdiSubWindow*> subs = client_->subWindowList(QMdiArea::CreationOrder);
@@ -547,9 +557,13 @@ void Tcalvorum::closeAllTools() {
   showBackgroundIfIdle();
 }
 
-void Tcalvorum::Chiudetutte1Click() { closeAllTools(); }
+void Tcalvorum::Chiudetutte1Click() {
+  closeAllTools();
+}
 
-void Tcalvorum::Guida1Click() { platform::openHelpContents(); }
+void Tcalvorum::Guida1Click() {
+  platform::openHelpContents();
+}
 
 void Tcalvorum::openShellAddress(const QString& url) {
   if (platform::openUrl(url))
@@ -562,9 +576,13 @@ void Tcalvorum::eMail1Click() {
   openShellAddress(QStringLiteral("mailto:") + QLatin1String(makerEmailAddress));
 }
 
-void Tcalvorum::Sito1Click() { openShellAddress(QLatin1String(makerWebSite)); }
+void Tcalvorum::Sito1Click() {
+  openShellAddress(QLatin1String(makerWebSite));
+}
 
-void Tcalvorum::Uscita1Click() { close(); }
+void Tcalvorum::Uscita1Click() {
+  close();
+}
 
 void Tcalvorum::closeEvent(QCloseEvent* event) {
   saveConfiguration();

@@ -401,9 +401,10 @@ bool evaluateFast(Single& result) {
           r = 0;  // a zero base gives +0 whatever its sign
           ea = ea == 0 ? 0 : in.small * slope * ea * kGrow + kTiny;
         } else {
+          // The Extended exp(n ln |a|) loses at most 2^-61 (n |ln a| + 2) of
+          // the result, with |ln a| under 745 for a double a.
           const double n = in.small;
-          ea = n * slope * ea * kGrow +
-               std::fabs(r) * (kRound * n + 0x1p-61 * (n * lnBound(std::fabs(a)) + 2)) + kTiny;
+          ea = n * slope * ea * kGrow + std::fabs(r) * (kRound * n + 0x1p-48) + kTiny;
         }
         a = r;
         break;

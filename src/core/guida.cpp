@@ -15,7 +15,7 @@ QString plainHelpFileName(const QString& helpFile) {
   QString name = helpFile.trimmed();
   const int cut = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
   if (cut >= 0) name = name.mid(cut + 1);
-  if (name.startsWith(QLatin1Char('.'))) name.clear();  // "..", ".hidden"
+  if (name.startsWith(QLatin1Char('.'))) name.clear();   // "..", ".hidden"
   const int colon = name.lastIndexOf(QLatin1Char(':'));  // "C:name.hlp"
   if (colon >= 0) name = name.mid(colon + 1);
   return name;
@@ -39,7 +39,8 @@ QStringList helpFolders() {
 QString helpPagePath(const QString& helpFile, int topic) {
   const QString book = helpBookName(helpFile);
   if (book.isEmpty()) return QString();
-  const QString page = topic == 0 ? QStringLiteral("index.html") : QStringLiteral("%1.html").arg(topic);
+  const QString page =
+      topic == 0 ? QStringLiteral("index.html") : QStringLiteral("%1.html").arg(topic);
   for (const QString& folder : helpFolders()) {
     const QString path = folder + QLatin1Char('/') + book + QLatin1Char('/') + page;
     if (QFileInfo(path).isFile()) return path;
@@ -95,9 +96,8 @@ void TGuida::showRequest(const platform::HelpRequest& request) {
   } else {
     notice_->hide();
     browser_->show();
-    const QUrl url = page_.startsWith(QLatin1Char(':'))
-                         ? QUrl(QStringLiteral("qrc") + page_)
-                         : QUrl::fromLocalFile(page_);
+    const QUrl url = page_.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + page_)
+                                                        : QUrl::fromLocalFile(page_);
     browser_->setSource(url);
   }
   show();
@@ -105,7 +105,9 @@ void TGuida::showRequest(const platform::HelpRequest& request) {
   activateWindow();
 }
 
-QString TGuida::noticeText() const { return page_.isEmpty() ? notice_->text() : QString(); }
+QString TGuida::noticeText() const {
+  return page_.isEmpty() ? notice_->text() : QString();
+}
 
 TGuida* helpViewer() {
   static QPointer<TGuida> viewer;

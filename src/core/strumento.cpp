@@ -47,15 +47,14 @@ const std::array<ToolRow, toolCount> rows = {{
      "sotto", 1},
     {9, "Tdisequatr", "disequatrig", "disequatr", "Disequazionielementari1",
      "Disequazionielementari1Click", 304, 7, nullptr, 1},
-    {10, "Tfpara", "funzpara", "fpara", "Parametriche1", "Parametriche1Click", 602, 26, nullptr,
-     4},
+    {10, "Tfpara", "funzpara", "fpara", "Parametriche1", "Parametriche1Click", 602, 26, nullptr, 4},
     {11, "Tfpola", "funzpola", "fpola", "Coordinatepolari1", "Coordinatepolari1Click", 603, 27,
      nullptr, 0},
     {12, "Tfsuper", "funzsuper", "fsuper", "Superfici1", "Superfici1Click", 605, 29, nullptr, 1},
     {13, "Tftrigon", "funztrig", "ftrigon", "Funzioni1", "Funzioni1Click", 301, 3, "Label1", 1},
     {14, "Tfpoli", "funzxpoli", "fpoli", "Polinomi1", "Polinomi1Click", 601, 25, nullptr, 5},
-    {15, "Tlatipoli", "lpoligoni", "latipoli", "Numerolati1", "Numerolati1Click", 4013, 11,
-     nullptr, 0},
+    {15, "Tlatipoli", "lpoligoni", "latipoli", "Numerolati1", "Numerolati1Click", 4013, 11, nullptr,
+     0},
     {16, "Tpoli", "poligoni", "poli", "Poligoni1", "Poligoni1Click", 4011, 9, "sotto", 0},
     {17, "Tprism", "prisma", "prism", "Prisma1", "Prisma1Click", 509, 24, "sotto", 1},
     {18, "Tquinqu", "qusuqu", "quinqu", "Quadratoinnscrittoinunquadrato1",
@@ -84,10 +83,9 @@ const std::array<ToolRow, toolCount> rows = {{
      "Disequazionilineari1Click", 309, 56, nullptr, 1},
     {32, "Tfcurvetred", "funzcurvetred", "fcurvetred", "Curve3D1", "Curve3D1Click", 607, 57,
      nullptr, 1},
-    {33, "Tdisequazioni", "disequa", "disequazioni", "Disequazioni1", "Disequazioni1Click", 200,
-     58, nullptr, 1},
-    {34, "Tgeo", "geotrasf", "geo", "Trasformazioni1", "Trasformazioni1Click", 201, 59, nullptr,
-     3},
+    {33, "Tdisequazioni", "disequa", "disequazioni", "Disequazioni1", "Disequazioni1Click", 200, 58,
+     nullptr, 1},
+    {34, "Tgeo", "geotrasf", "geo", "Trasformazioni1", "Trasformazioni1Click", 201, 59, nullptr, 3},
     {35, "Tuncubo", "cubo", "uncubo", "Rotazioninellospazio1", "Rotazioninellospazio1Click", 202,
      60, nullptr, 1},
     {36, "Tbinomio", "triangolo", "binomio", "TriangolodiTartaglia1", "TriangolodiTartaglia1Click",
@@ -120,7 +118,9 @@ Tstrumento* hookOwner = nullptr;
 
 }  // namespace
 
-const std::array<ToolRow, toolCount>& toolRows() { return rows; }
+const std::array<ToolRow, toolCount>& toolRows() {
+  return rows;
+}
 
 const ToolRow& toolRow(int k) {
   if (k < 1 || k > toolCount) k = 1;
@@ -166,7 +166,9 @@ class SvgIconEngine : public QIconEngine {
 
 }  // namespace
 
-QIcon svgIcon(const QString& fileName) { return QIcon(new SvgIconEngine(fileName)); }
+QIcon svgIcon(const QString& fileName) {
+  return QIcon(new SvgIconEngine(fileName));
+}
 
 void TImageList::loadBuiltIn() {
   icons_.clear();
@@ -179,20 +181,30 @@ QIcon TImageList::icon(int index) const {
   return icons_[index];
 }
 
-QPixmap TImageList::pixmap(int index, int size) const { return icon(index).pixmap(size, size); }
+QPixmap TImageList::pixmap(int index, int size) const {
+  return icon(index).pixmap(size, size);
+}
 
 int TImageList::add(const QImage& picture) {
-  QPixmap scaled = QPixmap::fromImage(
-      picture.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  QPixmap scaled =
+      QPixmap::fromImage(picture.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   icons_.push_back(QIcon(scaled));
   return count() - 1;
 }
 
-void setMainWindow(MainWindowHost* h) { host = h; }
-MainWindowHost* mainWindow() { return host; }
-QIcon imageListIcon(int index) { return host ? host->ImageList1().icon(index) : QIcon(); }
+void setMainWindow(MainWindowHost* h) {
+  host = h;
+}
+MainWindowHost* mainWindow() {
+  return host;
+}
+QIcon imageListIcon(int index) {
+  return host ? host->ImageList1().icon(index) : QIcon();
+}
 
-void registerScreenCursor(int id, const QCursor& cursor) { cursorTable()[id] = cursor; }
+void registerScreenCursor(int id, const QCursor& cursor) {
+  cursorTable()[id] = cursor;
+}
 
 QCursor screenCursor(int id) {
   auto it = cursorTable().find(id);
@@ -228,8 +240,7 @@ Tstrumento::Tstrumento(int k, QWidget* owner) : QWidget(nullptr), k_(k) {
     host->mdiArea()->addSubWindow(sub_);
     sub_->setGeometry(0, 0, toolWidth, toolHeight);
     if (sub_->layout()) sub_->layout()->activate();
-    connect(host->mdiArea(), &QMdiArea::subWindowActivated, this,
-            &Tstrumento::activationChanged);
+    connect(host->mdiArea(), &QMdiArea::subWindowActivated, this, &Tstrumento::activationChanged);
   } else {
     setGeometry(0, 0, toolWidth, toolHeight);
   }
@@ -296,7 +307,9 @@ void Tstrumento::closeTool() {
     close();
 }
 
-bool Tstrumento::windowShowHint() const { return platform::showHint(this); }
+bool Tstrumento::windowShowHint() const {
+  return platform::showHint(this);
+}
 
 void Tstrumento::attachPopup(QWidget* control) {
   if (!control) return;
@@ -314,14 +327,18 @@ QImage& Tstrumento::bitmap(int index) {
   return bitmaps_[static_cast<std::size_t>(index)];
 }
 
-void Tstrumento::aiutoClick() { platform::openHelpTopic(row().helpTopic); }
+void Tstrumento::aiutoClick() {
+  platform::openHelpTopic(row().helpTopic);
+}
 
 void Tstrumento::mostraClick() {
   platform::setShowHint(this, !platform::showHint(this));
   mostra_->setChecked(platform::showHint(this));
 }
 
-int Tstrumento::liveBitmapCount() { return liveBitmaps; }
+int Tstrumento::liveBitmapCount() {
+  return liveBitmaps;
+}
 
 void Tstrumento::sizeBottomBar(QWidget* sotto, std::initializer_list<QWidget*> panels,
                                std::initializer_list<QWidget*> labels,
@@ -362,7 +379,9 @@ void Tstrumento::mostraSuggerimento(const QString& hint) {
     hintLabel_->setText(hint);
 }
 
-Tstrumento* hintHookOwner() { return hookOwner; }
+Tstrumento* hintHookOwner() {
+  return hookOwner;
+}
 
 QAction* Tstrumento::addPiatto(std::initializer_list<QToolBar*> bars) {
   flatBars_.assign(bars.begin(), bars.end());
@@ -448,7 +467,9 @@ void Tstrumento::activationChanged(QMdiSubWindow* active) {
 // ---------------------------------------------------------------------------
 // The families.
 
-int speedInterval(int base, int position) { return base - position; }
+int speedInterval(int base, int position) {
+  return base - position;
+}
 
 void cambiaVelocita(std::initializer_list<platform::WindowTimer*> timers, int base, int position) {
   for (platform::WindowTimer* t : timers)
@@ -469,7 +490,8 @@ int arrowKeyPosition(int key, ArrowKeys keys, int position, int min, int max) {
   return static_cast<int>(next);
 }
 
-void FormKeyDown(int key, ArrowKeys keys, QSpinBox* updown, const std::function<void()>& ricalcola) {
+void FormKeyDown(int key, ArrowKeys keys, QSpinBox* updown,
+                 const std::function<void()>& ricalcola) {
   if (updown) {
     const int next =
         arrowKeyPosition(key, keys, updown->value(), updown->minimum(), updown->maximum());
@@ -482,7 +504,9 @@ void FormKeyDown(int key, ArrowKeys keys, QSpinBox* updown, const std::function<
   if (ricalcola) ricalcola();
 }
 
-bool isEnterKey(int key) { return key == 13 || key == Qt::Key_Return || key == Qt::Key_Enter; }
+bool isEnterKey(int key) {
+  return key == 13 || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 QString mostraDecimi(int position, int width) {
   const long long p = position;

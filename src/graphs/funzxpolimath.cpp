@@ -186,8 +186,9 @@ Extrema searchExtrema(const PlotFrame& fr, const Evaluator& f) {
         e.minima.store(x, 1);
     }
     // A slope of exactly 0 (a sample right on the extremum) carries no sign:
-    // the change is seen against the last slope that had one.
-    if (s.s != 0) sPrev = s.s;
+    // the change is seen against the last slope that had one, but never
+    // across a break of the curve.
+    if (s.s != 0 || !joined) sPrev = s.s;
     curve.advance(offset(x, fr.scalaX), s.F);
     const bool flat = 1.0L / fr.scalaY > std::fabs(static_cast<long double>(s.A) - s.B);
     x = stepForward(x, (flat ? 0.05f : 6.0f) / unit);
@@ -213,7 +214,7 @@ PointList searchInflections(const PlotFrame& fr, const Evaluator& f) {
     if (joined && signsDiffer(d.d, dPrev))
       points.store(static_cast<Single>((static_cast<double>(XPrev) + X) / (2.0 * fr.scalaX)), -1);
     // A value of exactly 0 carries no sign (see searchExtrema).
-    if (d.d != 0) {
+    if (d.d != 0 || !joined) {
       dPrev = d.d;
       XPrev = X;
     }

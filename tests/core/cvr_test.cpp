@@ -67,8 +67,8 @@ TEST_F(MainWindowTest, SplashThenFrameAfterTheDesignedTicks) {
   EXPECT_EQ(barHeight, 2 * textHeight);
   EXPECT_EQ(labelHeight, textHeight + 4);
   EXPECT_EQ(labelTop, (barHeight - labelHeight) / 2);
-  const QPoint pointer = w->mdiArea()->mapToGlobal(
-      QPoint(w->mdiArea()->width() / 2, w->mdiArea()->height() / 10));
+  const QPoint pointer =
+      w->mdiArea()->mapToGlobal(QPoint(w->mdiArea()->width() / 2, w->mdiArea()->height() / 10));
   EXPECT_EQ(platform::lastCursorPos(), pointer);
 
   // Further ticks change nothing.
@@ -99,8 +99,7 @@ TEST_F(MainWindowTest, MenuCaptionsComeFromEveryRowOfTheTable) {
             w->menuItem(QStringLiteral("Precedente1"))->icon().cacheKey());
   EXPECT_FALSE(w->menuItem(QStringLiteral("Guida1"))->icon().isNull());
   EXPECT_EQ(w->ImageList1().count(), builtInImageCount);
-  for (int i = 0; i < builtInImageCount; ++i)
-    EXPECT_FALSE(w->ImageList1().pixmap(i).isNull()) << i;
+  for (int i = 0; i < builtInImageCount; ++i) EXPECT_FALSE(w->ImageList1().pixmap(i).isNull()) << i;
 }
 
 TEST_F(MainWindowTest, ChoosingAToolTwiceOpensOneWindow) {
@@ -181,7 +180,8 @@ TEST_F(MainWindowTest, ShellAddressesMinimiseOnlyWhenOpened) {
   shellAnswer = false;
   w->menuItem(QStringLiteral("eMail1"))->trigger();
   ASSERT_EQ(platform::openedUrls().size(), 1u);
-  EXPECT_EQ(platform::openedUrls()[0], QStringLiteral("mailto:") + QLatin1String(makerEmailAddress));
+  EXPECT_EQ(platform::openedUrls()[0],
+            QStringLiteral("mailto:") + QLatin1String(makerEmailAddress));
   EXPECT_FALSE(w->isMinimized());
   ASSERT_EQ(platform::shownMessages().size(), 1u);
   EXPECT_TRUE(platform::shownMessages()[0].text.contains(QLatin1String(makerEmailAddress)));

@@ -46,8 +46,8 @@ std::optional<QImage> readScreen(const QString& file) {
     return std::nullopt;
   QImage image(int(width), int(height), QImage::Format_RGB32);
   for (quint32 y = 0; y < height; ++y) {
-    const auto* row =
-        reinterpret_cast<const unsigned char*>(d.constData()) + offset + qsizetype(y) * bytesPerLine;
+    const auto* row = reinterpret_cast<const unsigned char*>(d.constData()) + offset +
+                      qsizetype(y) * bytesPerLine;
     auto* out = reinterpret_cast<QRgb*>(image.scanLine(int(y)));
     for (quint32 x = 0; x < width; ++x) {
       const unsigned char* p = row + 4 * x;
@@ -160,8 +160,8 @@ class XClient {
   }
   bool readKeyboardMap() {
     const int count = maxKeycode_ - minKeycode_ + 1;
-    const unsigned char request[8] = {101, 0, 2, 0, (unsigned char)minKeycode_,
-                                      (unsigned char)count, 0, 0};
+    const unsigned char request[8] = {
+        101, 0, 2, 0, (unsigned char)minKeycode_, (unsigned char)count, 0, 0};
     std::vector<unsigned char> reply;
     if (!send(request, sizeof request) || !readReply(reply)) return false;
     perKeycode_ = reply[1];
@@ -191,8 +191,12 @@ class XClient {
   std::vector<quint32> keysyms_;
 };
 
-bool light(QRgb c) { return qGray(c) > 150; }
-bool black(QRgb c) { return qRed(c) < 16 && qGreen(c) < 16 && qBlue(c) < 16; }
+bool light(QRgb c) {
+  return qGray(c) > 150;
+}
+bool black(QRgb c) {
+  return qRed(c) < 16 && qGreen(c) < 16 && qBlue(c) < 16;
+}
 
 class Xvfb {
  public:
@@ -217,9 +221,9 @@ class Xvfb {
       server_.start();
       if (!server_.waitForStarted(2000)) return false;
       const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
-      if (waitFor([&] { return QFileInfo::exists(socket) ||
-                               server_.state() == QProcess::NotRunning; },
-                  4000) &&
+      if (waitFor(
+              [&] { return QFileInfo::exists(socket) || server_.state() == QProcess::NotRunning; },
+              4000) &&
           server_.state() == QProcess::Running) {
         display_ = n;
         return true;
@@ -238,7 +242,8 @@ class Xvfb {
 TEST(RealProgram, StartsOpensTheFileMenuAndExitsUnderX) {
   const QString program = QDir(QCoreApplication::applicationDirPath())
                               .absoluteFilePath(QStringLiteral("../src/calvora"));
-  if (!QFileInfo(program).isExecutable()) GTEST_SKIP() << "the program is not built: " << program.toStdString();
+  if (!QFileInfo(program).isExecutable())
+    GTEST_SKIP() << "the program is not built: " << program.toStdString();
   const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
   if (xvfb.isEmpty()) GTEST_SKIP() << "Xvfb is not installed (tools/deps.sh installs it)";
 
@@ -278,14 +283,15 @@ TEST(RealProgram, StartsOpensTheFileMenuAndExitsUnderX) {
     return !screen.isNull();
   };
   // The splash: a blue box at (289, 203).
-  ASSERT_TRUE(waitFor([&] { return look() && qBlue(screen.pixel(300, 215)) > 200 &&
-                                   qRed(screen.pixel(300, 215)) < 60; },
-                      5000))
+  ASSERT_TRUE(waitFor(
+      [&] {
+        return look() && qBlue(screen.pixel(300, 215)) > 200 && qRed(screen.pixel(300, 215)) < 60;
+      },
+      5000))
       << "no splash";
   // The frame: the menu bar along the top, the client black.
-  ASSERT_TRUE(waitFor([&] { return look() && light(screen.pixel(2, 3)) &&
-                                   black(screen.pixel(1015, 740)); },
-                      6000))
+  ASSERT_TRUE(waitFor(
+      [&] { return look() && light(screen.pixel(2, 3)) && black(screen.pixel(1015, 740)); }, 6000))
       << "no frame after the splash";
   saveToGallery(screen, QStringLiteral("shell_xvfb_frame"));
   ASSERT_EQ(calvora.state(), QProcess::Running);

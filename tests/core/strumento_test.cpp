@@ -213,9 +213,9 @@ TEST(ToolFamilies, TenthsAndSpeeds) {
     int position, width;
     const char* text;
   };
-  for (const Case& c : {Case{7, 3, "0.7"}, Case{12, 3, "1.2"}, Case{0, 4, "0.0"},
-                        Case{-5, 4, "-0.5"}, Case{125, 4, "12.5"}, Case{-125, 4, "-12."},
-                        Case{12345, 4, "1234"}})
+  for (const Case& c :
+       {Case{7, 3, "0.7"}, Case{12, 3, "1.2"}, Case{0, 4, "0.0"}, Case{-5, 4, "-0.5"},
+        Case{125, 4, "12.5"}, Case{-125, 4, "-12."}, Case{12345, 4, "1234"}})
     EXPECT_EQ(mostraDecimi(c.position, c.width).toStdString(), c.text) << c.position;
 
   EXPECT_EQ(speedInterval(300, 100), 200);  // the function graphs' track bar

@@ -132,6 +132,9 @@ TEST(FpoliMath, PolesGiveNoExtremumNorInflection) {
       // Extremum and inflection right on a sample (x = 0 is one).
       {"x^2 - 3", [](double x) { return x * x - 3; }, 0, 1, 0},
       {"x^3", [](double x) { return x * x * x; }, 0, 0, 1},
+      // Undefined for |x| < 1: no point across the gap, rising on both sides
+      // of it but with slopes of opposite signs.
+      {"sqrt(x^2 - 1)", [](double x) { return std::sqrt(x * x - 1); }, 0, 0, 0},
   };
   for (const auto& c : cases) {
     const Extrema e = searchExtrema(f, fn(c.g));
