@@ -157,8 +157,8 @@ int registerAll() {
 #ifdef CALVORA_HAVE_MUPARSER
     benchmark::RegisterBenchmark((std::string("MuParser/") + f.name).c_str(), BM_MuParser, &f);
 #endif
-    benchmark::RegisterBenchmark((std::string("NativeDouble/") + f.name).c_str(),
-                                 BM_NativeDouble, &f);
+    benchmark::RegisterBenchmark((std::string("NativeDouble/") + f.name).c_str(), BM_NativeDouble,
+                                 &f);
   }
   benchmark::RegisterBenchmark("CheckAndCompile255", BM_CheckAndCompile255);
   return 0;

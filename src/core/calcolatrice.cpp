@@ -13,6 +13,7 @@
 #include <limits>
 #include <numbers>
 
+#include "core/strumento.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/help.h"
@@ -290,6 +291,10 @@ TCalcola::TCalcola(QWidget* owner)
 
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
   connect(help, &QShortcut::activated, this, &TCalcola::BitBtn3Click);
+
+  for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
+    b->setCursor(screenCursor(programCursorId));
+  }
 
   // FormCreate.
   setWindowTitle(qt(captionTexts[32]));

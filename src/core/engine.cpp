@@ -10,11 +10,17 @@
 
 namespace {
 
-bool isIn(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
+bool isIn(char c, const char* set) {
+  return c != '\0' && std::strchr(set, c) != nullptr;
+}
 
-bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isAsciiLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 constexpr char kIgrave = static_cast<char>(0xEC);  // the constant 10^20
 
@@ -349,7 +355,9 @@ long long truncChecked(Extended v) {
   return static_cast<long long>(v);
 }
 
-std::string cut(long long v, std::size_t width) { return std::to_string(v).substr(0, width); }
+std::string cut(long long v, std::size_t width) {
+  return std::to_string(v).substr(0, width);
+}
 
 }  // namespace
 

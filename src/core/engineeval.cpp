@@ -1,12 +1,12 @@
 // The expression engine's evaluator: the operations in Extended precision,
 // the compiled program and its evaluation.
+#include <locale.h>
 #include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <locale.h>
 
 #include "core/engineprogram.h"
 #include "core/vgenerale.h"
@@ -34,7 +34,9 @@ constexpr Extended kUpperLimit = 2500.1L;  // power and exponential thresholds
 constexpr Extended kLowerLimit = -2800.1L;
 constexpr char kIgrave = static_cast<char>(0xEC);
 
-[[noreturn]] void overflow() { platform::raiseRuntimeError("Floating point overflow"); }
+[[noreturn]] void overflow() {
+  platform::raiseRuntimeError("Floating point overflow");
+}
 
 Extended checked(Extended v) {
   if (!std::isfinite(v)) overflow();
@@ -199,12 +201,18 @@ bool convertNumber(const std::string& token, Extended& value) {
 
 namespace {
 
-bool isFunctionCode(char c) { return c != '\0' && std::strchr("abcdfghilors", c) != nullptr; }
+bool isFunctionCode(char c) {
+  return c != '\0' && std::strchr("abcdfghilors", c) != nullptr;
+}
 
-bool isBinaryOperator(char c) { return c != '\0' && std::strchr("#*+-/^", c) != nullptr; }
+bool isBinaryOperator(char c) {
+  return c != '\0' && std::strchr("#*+-/^", c) != nullptr;
+}
 
 // Functions whose value does not depend on angleFactor may be computed once.
-bool foldable(char op) { return op != 'a' && op != 'b' && op != 'd' && op != 'o' && op != 's'; }
+bool foldable(char op) {
+  return op != 'a' && op != 'b' && op != 'd' && op != 'o' && op != 's';
+}
 
 // One operation on constants, computed as the evaluation would compute it;
 // false when it fails (the failure is left to the evaluation).

@@ -31,7 +31,9 @@ constexpr double kLn2 = 0.6931471805599453;
 // Half the width of an interval around d that holds every value within
 // 2e of d, wide enough that d - w and d + w computed in double still
 // enclose them.
-inline double spread(double d, double e) { return 2.001 * e + std::fabs(d) * 0x1p-51 + kTiny; }
+inline double spread(double d, double e) {
+  return 2.001 * e + std::fabs(d) * 0x1p-51 + kTiny;
+}
 
 // An upper bound of |ln v| for a finite v > 0, from its binary exponent.
 inline double lnBound(double v) {
@@ -167,31 +169,51 @@ bool failWith(Byte code, const double* errors, std::size_t count, double e1, dou
 
 FastOp unaryOp(char op) {
   switch (op) {
-    case 'h': return FastOp::Abs;
-    case 'i': return FastOp::Trunc;
-    case 'r': return FastOp::Sqrt;
-    case 'l': return FastOp::Ln;
-    case 'g': return FastOp::Log10;
-    case 'c': return FastOp::Exp;
-    case 'f': return FastOp::ExpNeg;
-    case 's': return FastOp::Sin;
-    case 'o': return FastOp::Cos;
-    case 'a': return FastOp::Atan;
-    case 'b': return FastOp::Asin;
-    case 'd': return FastOp::Acos;
-    default: return FastOp::Fail;
+    case 'h':
+      return FastOp::Abs;
+    case 'i':
+      return FastOp::Trunc;
+    case 'r':
+      return FastOp::Sqrt;
+    case 'l':
+      return FastOp::Ln;
+    case 'g':
+      return FastOp::Log10;
+    case 'c':
+      return FastOp::Exp;
+    case 'f':
+      return FastOp::ExpNeg;
+    case 's':
+      return FastOp::Sin;
+    case 'o':
+      return FastOp::Cos;
+    case 'a':
+      return FastOp::Atan;
+    case 'b':
+      return FastOp::Asin;
+    case 'd':
+      return FastOp::Acos;
+    default:
+      return FastOp::Fail;
   }
 }
 
 FastOp binaryOp(char op) {
   switch (op) {
-    case '+': return FastOp::Add;
-    case '-': return FastOp::Sub;
-    case '*': return FastOp::Mul;
-    case '/': return FastOp::Div;
-    case '^': return FastOp::Pow;
-    case '#': return FastOp::PowNeg;
-    default: return FastOp::Fail;
+    case '+':
+      return FastOp::Add;
+    case '-':
+      return FastOp::Sub;
+    case '*':
+      return FastOp::Mul;
+    case '/':
+      return FastOp::Div;
+    case '^':
+      return FastOp::Pow;
+    case '#':
+      return FastOp::PowNeg;
+    default:
+      return FastOp::Fail;
   }
 }
 
@@ -217,8 +239,12 @@ void prepareFast() {
         f.op = FastOp::Y;
         f.leaf = 2;
         break;
-      case Code::Binary: f.op = binaryOp(in.op); break;
-      case Code::Unary: f.op = unaryOp(in.op); break;
+      case Code::Binary:
+        f.op = binaryOp(in.op);
+        break;
+      case Code::Unary:
+        f.op = unaryOp(in.op);
+        break;
       case Code::Power:
         f.op = in.small > 0 && !in.exponentOverflow ? FastOp::PowSmall : FastOp::PowConst;
         f.small = in.small;
@@ -226,7 +252,9 @@ void prepareFast() {
         f.error = in.exponentError;
         f.source = &in;
         break;
-      case Code::Fail: f.op = FastOp::Fail; break;
+      case Code::Fail:
+        f.op = FastOp::Fail;
+        break;
     }
     // A binary operation on a leaf just pushed becomes one operation.
     if (!prog.fast.empty()) {
@@ -342,8 +370,8 @@ bool evaluateFast(Single& result) {
           ea = kRound * std::fabs(r) + kTiny;
         } else {
           const double low = std::fabs(b) - spread(b, eb);
-          ea = (el / low + (std::fabs(l) + el) * eb / (low * low)) * kGrow +
-               kRound * std::fabs(r) + kTiny;
+          ea = (el / low + (std::fabs(l) + el) * eb / (low * low)) * kGrow + kRound * std::fabs(r) +
+               kTiny;
         }
         a = r;
         break;
@@ -469,8 +497,9 @@ bool evaluateFast(Single& result) {
       case FastOp::Exp:
       case FastOp::ExpNeg: {
         const bool plain = in.op == FastOp::Exp;
-        const Tri over = plain ? either(atLeast(a, ea, kUpper), atMost(a, ea, kLower))
-                               : either(atMost(a, ea, kUpperNegated), atLeast(a, ea, kLowerNegated));
+        const Tri over = plain
+                             ? either(atLeast(a, ea, kUpper), atMost(a, ea, kLower))
+                             : either(atMost(a, ea, kUpperNegated), atLeast(a, ea, kLowerNegated));
         if (over == Tri::yes) return failWith(7, E, sp, ea, 0);
         if (over == Tri::unknown) return false;
         const double r = std::exp(plain ? a : -a);

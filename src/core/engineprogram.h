@@ -29,31 +29,56 @@ struct Instr {
   double dvalue;   // Const: the nearest double
   double derr;     // Const: |value - dvalue|, rounded up
   // Power: facts about the exponent p (value for "^", -value for "#").
-  double exponent;       // the double nearest to p
-  double exponentError;  // |p - exponent|, rounded up
-  bool exponentOverflow; // the exponent's own overflow test holds
-  bool integral;         // p has no fractional part
-  bool odd;              // integral and odd
-  bool oddRoot;          // fractional and 1/p a whole odd number
-  int small;             // p when it is a whole number from 1 to 4, else 0
+  double exponent;        // the double nearest to p
+  double exponentError;   // |p - exponent|, rounded up
+  bool exponentOverflow;  // the exponent's own overflow test holds
+  bool integral;          // p has no fractional part
+  bool odd;               // integral and odd
+  bool oddRoot;           // fractional and 1/p a whole odd number
+  int small;              // p when it is a whole number from 1 to 4, else 0
 };
 
 // The double path's form of an instruction: one operation code each.
 enum class FastOp : std::uint8_t {
-  Const, X, Y, Add, Sub, Mul, Div, Pow, PowNeg, PowConst, PowSmall, Abs, Trunc, Sqrt, Ln,
-  Log10, Exp, ExpNeg, Sin, Cos, Atan, Asin, Acos, Fail,
+  Const,
+  X,
+  Y,
+  Add,
+  Sub,
+  Mul,
+  Div,
+  Pow,
+  PowNeg,
+  PowConst,
+  PowSmall,
+  Abs,
+  Trunc,
+  Sqrt,
+  Ln,
+  Log10,
+  Exp,
+  ExpNeg,
+  Sin,
+  Cos,
+  Atan,
+  Asin,
+  Acos,
+  Fail,
   // An operation whose right operand is a constant or a variable (the leaf).
-  AddLeaf, SubLeaf, MulLeaf, DivLeaf,
+  AddLeaf,
+  SubLeaf,
+  MulLeaf,
+  DivLeaf,
   // A variable to a small whole power, pushed.
   LeafPowSmall,
 };
 
 struct FastInstr {
   FastOp op;
-  std::uint8_t leaf;  // the leaf of the fused operations: 0 value, 1 x, 2 y
-  int small;      // PowSmall: the whole exponent 1 to 4
-  double value;   // Const: the value; PowConst: the exponent
-  double error;   // Const, PowConst: its distance from the exact one
+  std::uint8_t leaf;    // the leaf of the fused operations: 0 value, 1 x, 2 y
+  int small;            // PowSmall: the whole exponent 1 to 4
+  double value;         // Const: the value; PowConst: the exponent
+  double error;         // Const, PowConst: its distance from the exact one
   const Instr* source;  // PowConst: the facts about the exponent
 };
 

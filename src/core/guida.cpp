@@ -81,8 +81,8 @@ TGuida::TGuida(QWidget* parent) : QWidget(parent, Qt::Window) {
   notice_->hide();
   browser_ = new QTextBrowser(this);
   browser_->setOpenExternalLinks(false);
-  layout->addWidget(notice_);
-  layout->addWidget(browser_);
+  layout->addWidget(notice_, 1);
+  layout->addWidget(browser_, 1);
 }
 
 void TGuida::showRequest(const platform::HelpRequest& request) {

@@ -17,7 +17,7 @@ using Extended = long double;
 inline constexpr int toolCount = 45;
 
 // Settings and bookkeeping of the run.
-extern Byte language;    // 0 Italian, 1 English, 2 French, 3 loaded file
+extern Byte language;  // 0 Italian, 1 English, 2 French, 3 loaded file
 extern bool showHints;
 extern std::array<bool, toolCount + 1> toolClosed;  // entries 1..45
 extern int toolWidth;
@@ -41,7 +41,7 @@ extern Extended calcResult;
 // with xValue (and yValue) set.
 extern std::string expressionText;  // the text being checked, in place
 extern bool parseOk;
-extern Byte variableMode;  // 0 constants, 1 x, 2 t read as x, 3 x and y
+extern Byte variableMode;      // 0 constants, 1 x, 2 t read as x, 3 x and y
 extern std::string errorText;  // at most 60 characters
 extern std::array<std::string, 21> expressionSlots;
 extern Single xValue;
@@ -89,8 +89,10 @@ void beginExpression(Byte slot);
 void toPostfix(TOpNode*& opStack, s*& outList, const std::string& text);
 void storeTokens(s* list);
 bool checkPostfix();  // true (after error 2) when the tokens do not balance
-// The value of the compiled expression as a Single. A result beyond the
-// range of Single or of Extended raises platform::RuntimeError.
+// The value of the expression compiled by the last storeTokens, as a Single.
+// A result beyond the range of Single or of Extended raises
+// platform::RuntimeError. (After changing tokenArray by hand, call
+// engine::compileTokens() from core/engineprogram.h.)
 Single evaluatePostfix(TValueNode*& valStack);
 Extended applyOperator(char op, Extended left, Extended right);
 void endExpression();

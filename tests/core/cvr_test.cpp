@@ -28,6 +28,10 @@ TEST_F(MainWindowTest, SplashThenFrameAfterTheDesignedTicks) {
   EXPECT_EQ(w->menuWidget(), nullptr);  // no menu during the splash
   EXPECT_EQ(toolWidth, 445);
   EXPECT_EQ(toolHeight, 280);
+  // Cursor 5 is the program's own pointer, its tip at the top right.
+  EXPECT_EQ(screenCursor(programCursorId).shape(), Qt::BitmapCursor);
+  EXPECT_EQ(screenCursor(programCursorId).hotSpot(), QPoint(30, 1));
+  EXPECT_EQ(w->Imavvio->cursor().shape(), Qt::BlankCursor);
 
   platform::TickSource::advanceTicks(ticksToCredits - 1);
   EXPECT_TRUE(w->Label2->isHidden());

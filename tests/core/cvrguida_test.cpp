@@ -38,7 +38,8 @@ TEST(HelpViewer, PagesOfTheBuiltInBooksAndANoticeForAMissingTopic) {
   resetSharedState();
   for (const char* file : {"Calvora.HLP", "Calvoran.hlp", "Calvorane.hlp"}) {
     EXPECT_FALSE(helpPagePath(QLatin1String(file), 0).isEmpty()) << file;
-    EXPECT_FALSE(helpPagePath(QLatin1String(file), 101).isEmpty()) << file;
+    for (int topic : {101, 102, 103, 104, 601, 701, 702, 901})
+      EXPECT_FALSE(helpPagePath(QLatin1String(file), topic).isEmpty()) << file << topic;
   }
   EXPECT_TRUE(helpPagePath(QStringLiteral("Calvoran.hlp"), 4014).isEmpty());
   EXPECT_TRUE(helpPagePath(QStringLiteral("../images/img01.svg"), 0).isEmpty());
@@ -53,10 +54,10 @@ TEST(HelpViewer, PagesOfTheBuiltInBooksAndANoticeForAMissingTopic) {
   EXPECT_TRUE(viewer.browser()->toPlainText().contains(QStringLiteral("Calculator")));
   saveToGallery(&viewer, QStringLiteral("shell_help_topic"));
 
-  request.topic = 601;
+  request.topic = 4014;
   viewer.showRequest(request);
   EXPECT_TRUE(viewer.showsNotice());
-  EXPECT_TRUE(viewer.noticeText().contains(QStringLiteral("601")));
+  EXPECT_TRUE(viewer.noticeText().contains(QStringLiteral("4014")));
   EXPECT_TRUE(viewer.noticeText().contains(QStringLiteral("Calvoran.hlp")));
   saveToGallery(&viewer, QStringLiteral("shell_help_missing_topic"));
 

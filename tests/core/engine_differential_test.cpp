@@ -80,7 +80,7 @@ class FormulaMaker {
 
  private:
   std::string operand() {
-    static const char* const constants[] = {"x", "x", "x", "y", "y", "e", "p", "2",
+    static const char* const constants[] = {"x", "x",   "x",   "y",  "y",      "e",   "p", "2",
                                             "3", "0.5", "0.1", "20", "2500.1", "1.5", "0"};
     if (pick(4) == 0) {
       return std::to_string(pick(100)) + "." + std::to_string(pick(1000));
@@ -136,12 +136,34 @@ TEST(EngineDifferential, PlottingFormulasOverTheirSamples) {
   resetSharedState();
   FormulaMaker maker(7);
   long compared = 0;
-  const char* const formulas[] = {
-      "x^3+2*x^2-x-2", "s(x)*o(y)+x^2", "c(0-x^2)", "r(h(x))+l(x+2)", "(0-8)^(1/3)*x",
-      "x#2", "fx", "g(x)", "b(x/10)", "d(x/10)", "a(x)", "i(x)", "x^0.5", "x^(1/3)", "x^y",
-      "1/(x-1)", "(x-1)*(x+1)/(x-1)", "c(x*250)", "x^19.5", "x#(0-y)", "2500^x", "s(x*1000000)",
-      "x^3-3*x^2+3*x-1", "(x+1)^4-x^4", "e^x-c(x)", "p*x^2"};
+  const char* const formulas[] = {"x^3+2*x^2-x-2",
+                                  "s(x)*o(y)+x^2",
+                                  "c(0-x^2)",
+                                  "r(h(x))+l(x+2)",
+                                  "(0-8)^(1/3)*x",
+                                  "x#2",
+                                  "fx",
+                                  "g(x)",
+                                  "b(x/10)",
+                                  "d(x/10)",
+                                  "a(x)",
+                                  "i(x)",
+                                  "x^0.5",
+                                  "x^(1/3)",
+                                  "x^y",
+                                  "1/(x-1)",
+                                  "(x-1)*(x+1)/(x-1)",
+                                  "c(x*250)",
+                                  "x^19.5",
+                                  "x#(0-y)",
+                                  "2500^x",
+                                  "s(x*1000000)",
+                                  "x^3-3*x^2+3*x-1",
+                                  "(x+1)^4-x^4",
+                                  "e^x-c(x)",
+                                  "p*x^2"};
   std::mt19937 rng(3);
+  engine::fastEvaluations = engine::extendedEvaluations = 0;
   for (const char* text : formulas) {
     for (Byte mode : {0, 1, 3}) {
       if (!compile(text, mode)) continue;
@@ -164,6 +186,7 @@ TEST(EngineDifferential, PlottingFormulasOverTheirSamples) {
     }
   }
   EXPECT_GT(compared, 100000);
+  EXPECT_GT(engine::fastEvaluations, compared / 2);
 }
 
 }  // namespace

@@ -278,9 +278,9 @@ TEST_F(Engine, AnglesInDegrees) {
     const char* text;
     Single expected;
   };
-  const std::vector<Case> degrees = {
-      {"s(30)", 0.5f}, {"o(60)", 0.5f}, {"b(1)", 90}, {"d(0-1)", 180}, {"d(0)", 90},
-      {"a(1)", 45},    {"b(0.5)", 30},  {"d(0.5)", 60}};
+  const std::vector<Case> degrees = {{"s(30)", 0.5f}, {"o(60)", 0.5f}, {"b(1)", 90},
+                                     {"d(0-1)", 180}, {"d(0)", 90},    {"a(1)", 45},
+                                     {"b(0.5)", 30},  {"d(0.5)", 60}};
   for (const Case& c : degrees) {
     resetSharedState();
     angleFactor = kDegrees;
@@ -376,8 +376,9 @@ TEST_F(Engine, PlottingModesSkipTheSample) {
 }
 
 TEST_F(Engine, BeyondTheRangeOfSingleIsARunTimeError) {
-  const std::vector<const char*> cases = {"c(2500)", "f(0-2500)", "c(100)", "10^19*10^19*10^19",
-                                          "2#(0-100000)", "c(2500)*c(2500)*c(2500)*c(2500)*c(2500)"};
+  const std::vector<const char*> cases = {
+      "c(2500)",           "f(0-2500)",    "c(100)",
+      "10^19*10^19*10^19", "2#(0-100000)", "c(2500)*c(2500)*c(2500)*c(2500)*c(2500)"};
   for (const char* text : cases) {
     resetSharedState();
     ASSERT_TRUE(compile(text));
