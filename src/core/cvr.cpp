@@ -254,6 +254,7 @@ void Tcalvorum::endSplash() {
   setMenuBar(MainMenu1);
   MainMenu1->show();
   show();
+  activateWindow();  // the keyboard goes to the frame also without a window manager
   if (layout()) layout()->activate();
 
   toolHeight = client_->height() - 4;

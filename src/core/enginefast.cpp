@@ -93,6 +93,14 @@ inline Tri either(Tri a, Tri b) {
   return Tri::no;
 }
 
+// value <= lower or value >= upper, for the value within e of d.
+inline Tri outside(double d, double e, const Threshold& lower, const Threshold& upper) {
+  if (e == 0) return d >= upper.hi || d <= lower.lo ? Tri::yes : Tri::no;
+  const double w = spread(d, e);
+  if (d + w < upper.lo && d - w > lower.hi) return Tri::no;
+  return either(atLeast(d, e, upper), atMost(d, e, lower));
+}
+
 // Where the sign of a value stands.
 enum class Sign { zero, positive, negative, unknown };
 
@@ -380,8 +388,7 @@ bool evaluateFast(Single& result) {
       case FastOp::PowNeg: {
         --sp;
         const double l = D[sp], el = E[sp];
-        const Tri over =
-            either(either(atLeast(l, el, kUpper), atMost(l, el, kLower)), atLeast(a, ea, kTwenty));
+        const Tri over = either(outside(l, el, kLower, kUpper), atLeast(a, ea, kTwenty));
         if (over == Tri::yes) return failWith(7, E, sp, ea, el);
         if (over == Tri::unknown) return false;
         const double p = in.op == FastOp::Pow ? a : -a;
@@ -414,16 +421,29 @@ bool evaluateFast(Single& result) {
           a = vars[in.leaf];
           ea = 0;
         }
-        const Tri over = either(atLeast(a, ea, kUpper), atMost(a, ea, kLower));
+        const Tri over = outside(a, ea, kLower, kUpper);
         if (over == Tri::yes) return failWith(7, E, sp, ea, 0);
         if (over == Tri::unknown) return false;
         // A small whole exponent: products, continuous through zero.
         const double sz = std::fabs(a) + 2 * ea;
-        double r = a;
-        double slope = 1;
-        for (int k = 1; k < in.small; ++k) {
-          r *= a;
-          slope *= sz;
+        double r, slope;
+        switch (in.small) {
+          case 1:
+            r = a;
+            slope = 1;
+            break;
+          case 2:
+            r = a * a;
+            slope = sz;
+            break;
+          case 3:
+            r = a * a * a;
+            slope = sz * sz;
+            break;
+          default:
+            r = (a * a) * (a * a);
+            slope = sz * sz * sz;
+            break;
         }
         if (a == 0) {
           r = 0;  // a zero base gives +0 whatever its sign
@@ -440,7 +460,7 @@ bool evaluateFast(Single& result) {
       case FastOp::PowConst: {
         const Instr& src = *in.source;
         if (src.exponentOverflow) return failWith(7, E, sp, ea, 0);
-        const Tri over = either(atLeast(a, ea, kUpper), atMost(a, ea, kLower));
+        const Tri over = outside(a, ea, kLower, kUpper);
         if (over == Tri::yes) return failWith(7, E, sp, ea, 0);
         if (over == Tri::unknown) return false;
         const Outcome out =
@@ -497,9 +517,8 @@ bool evaluateFast(Single& result) {
       case FastOp::Exp:
       case FastOp::ExpNeg: {
         const bool plain = in.op == FastOp::Exp;
-        const Tri over = plain
-                             ? either(atLeast(a, ea, kUpper), atMost(a, ea, kLower))
-                             : either(atMost(a, ea, kUpperNegated), atLeast(a, ea, kLowerNegated));
+        const Tri over =
+            plain ? outside(a, ea, kLower, kUpper) : outside(a, ea, kUpperNegated, kLowerNegated);
         if (over == Tri::yes) return failWith(7, E, sp, ea, 0);
         if (over == Tri::unknown) return false;
         const double r = std::exp(plain ? a : -a);

@@ -141,17 +141,22 @@ WindowTimer::~WindowTimer() {
 void WindowTimer::setInterval(int ms) {
   interval_ = ms;
   count_ = 0;
+  startTick_ = clock().ticks;
   scheduleReal();
 }
 
 void WindowTimer::setEnabled(bool enabled) {
   enabled_ = enabled;
   count_ = 0;
+  startTick_ = clock().ticks;
   scheduleReal();
 }
 
 void WindowTimer::tick(long long elapsedTicks) {
   if (!enabled_ || interval_ <= 0) return;
+  // A timer started by a handler of the tick in progress counts from the
+  // next tick.
+  if (startTick_ == clock().ticks) return;
   count_ += elapsedTicks;
   int every = TickSource::ticksFor(interval_);
   if (count_ < every) return;

@@ -60,6 +60,7 @@ class WindowTimer : public QObject {
   bool enabled_ = false;
   bool running_ = false;
   long long count_ = 0;
+  long long startTick_ = -1;  // the tick at which it was (re)started
   long long fires_ = 0;
   std::function<void()> onTimer_;
 };

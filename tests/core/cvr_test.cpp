@@ -276,3 +276,22 @@ TEST_F(MainWindowTest, EveryBuiltToolKeepsTheMenusContract) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, LargeFontsAtOneHundredTwentyPixelsPerInch) {
+  struct Case {
+    int ppi;
+    bool large;
+  };
+  for (const Case& c : {Case{96, false}, Case{120, true}, Case{144, false}}) {
+    resetSharedState();
+    platform::setPixelsPerInch(c.ppi);
+    delete calvorum;
+    make();
+    EXPECT_EQ(largeFonts, c.large) << c.ppi;
+  }
+  platform::setPixelsPerInch(96);
+}
+
+}  // namespace

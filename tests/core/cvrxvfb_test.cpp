@@ -1,6 +1,6 @@
 // The real program on a real X server (Xvfb): it starts with its splash,
-// turns into the frame with its menu, opens the File menu with the mouse,
-// and its Exit command ends it. The test reads the screen from
+// turns into the frame with its menu, opens the File menu from the
+// keyboard, and its Exit command ends it. The test reads the screen from
 // Xvfb's frame-buffer file and types through the XTEST extension, speaking
 // the X protocol itself, so that it needs nothing but Xvfb.
 #include <gtest/gtest.h>
@@ -298,11 +298,11 @@ TEST(RealProgram, StartsOpensTheFileMenuAndExitsUnderX) {
 
   XClient x;
   ASSERT_TRUE(x.connect(server.display()));
-  const int exitKey = x.keycode('x');
-  ASSERT_NE(exitKey, 0);
+  const int alt = x.keycode(0xffe9), f = x.keycode('f'), exitKey = x.keycode('x');
+  ASSERT_TRUE(alt && f && exitKey);
   const QRgb before = screen.pixel(30, 40);
-  // A click on the first title of the menu bar: the File menu drops under it.
-  ASSERT_TRUE(x.click(12, 6));
+  // Alt+F: the File menu drops under its title.
+  ASSERT_TRUE(x.key(alt, true) && x.key(f, true) && x.key(f, false) && x.key(alt, false));
   ASSERT_TRUE(waitFor([&] { return look() && light(screen.pixel(30, 40)); }, 3000))
       << "the File menu did not open";
   EXPECT_TRUE(black(before));

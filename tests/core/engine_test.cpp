@@ -312,6 +312,7 @@ TEST_F(Engine, FailuresInModeZero) {
       {"(0-2800.1)^2", "Overflow"},
       {"2501#2", "Overflow"},
       {"c(2501)", "Overflow"},
+      {"c(2500.1)", "Overflow"},
       {"c(0-2800.1)", "Overflow"},
       {"f(2800.1)", "Overflow"},
       {"f(0-2500.1)", "Overflow"},
@@ -376,9 +377,13 @@ TEST_F(Engine, PlottingModesSkipTheSample) {
 }
 
 TEST_F(Engine, BeyondTheRangeOfSingleIsARunTimeError) {
-  const std::vector<const char*> cases = {
-      "c(2500)",           "f(0-2500)",    "c(100)",
-      "10^19*10^19*10^19", "2#(0-100000)", "c(2500)*c(2500)*c(2500)*c(2500)*c(2500)"};
+  const std::vector<const char*> cases = {"c(2500)",
+                                          "c(2500.09)",
+                                          "f(0-2500)",
+                                          "c(100)",
+                                          "10^19*10^19*10^19",
+                                          "2#(0-100000)",
+                                          "c(2500)*c(2500)*c(2500)*c(2500)*c(2500)"};
   for (const char* text : cases) {
     resetSharedState();
     ASSERT_TRUE(compile(text));

@@ -97,3 +97,29 @@ TEST_F(ManualTicks, AnErrorInAHandlerIsReportedAndTheTimerRunsOn) {
   EXPECT_EQ(platform::shownMessages().back().kind, platform::MessageKind::Error);
   EXPECT_EQ(timer.fireCount(), 3);
 }
+
+TEST_F(ManualTicks, ATimerStartedByAHandlerCountsFromTheNextTick) {
+  // Whichever order the two timers are served in, the second one misses the
+  // tick whose handler started it.
+  for (bool laterTimerFirst : {false, true}) {
+    auto first = std::make_unique<WindowTimer>();
+    auto second = std::make_unique<WindowTimer>(35, nullptr);
+    WindowTimer* starter = first.get();
+    WindowTimer* started = second.get();
+    if (laterTimerFirst) std::swap(starter, started);
+    started->setInterval(35);
+    int fired = 0;
+    started->setOnTimer([&] { ++fired; });
+    starter->setInterval(1);
+    starter->setOnTimer([&] {
+      starter->stop();
+      started->start();
+    });
+    starter->start();
+    TickSource::advanceTicks(1);  // starts the 35 ms timer
+    TickSource::advanceTicks(2);
+    EXPECT_EQ(fired, 0) << laterTimerFirst;
+    TickSource::advanceTicks(1);
+    EXPECT_EQ(fired, 1) << laterTimerFirst;
+  }
+}
