@@ -15,3 +15,10 @@ for b in build/bench/bench_*; do
   [[ -x $b ]] && "$b" --benchmark_min_time=0.01 >/dev/null
 done
 echo "Gallery: $CALVORA_GALLERY"
+
+# The same tests built with the address and undefined-behaviour sanitizers.
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALVORA_SANITIZE=ON -DCALVORA_BENCH=OFF
+cmake --build build-sanitize -j "$jobs"
+export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+CALVORA_GALLERY="$PWD/build-sanitize/gallery" ctest --test-dir build-sanitize --output-on-failure -j "$jobs" --timeout 300
