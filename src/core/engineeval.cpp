@@ -18,10 +18,8 @@ bool fastPathEnabled = true;
 long fastEvaluations = 0;
 long extendedEvaluations = 0;
 
-Program& program() {
-  static Program p;
-  return p;
-}
+// Constant-initialized, so that it exists before any initialization runs.
+constinit Program theProgram;
 
 }  // namespace engine
 
@@ -274,7 +272,10 @@ void compileTokens() {
   p.instrs.clear();
   std::size_t depth = 0;
   p.maxDepth = 1;
+  // Where the instructions of each value on the stack begin.
+  std::vector<std::size_t> starts;
   auto push = [&](const Instr& in) {
+    starts.push_back(p.instrs.size());
     p.instrs.push_back(in);
     ++depth;
     if (depth > p.maxDepth) p.maxDepth = depth;
@@ -300,6 +301,10 @@ void compileTokens() {
         break;
       }
       const std::size_t n = p.instrs.size();
+      const std::size_t rightStart = starts.back();
+      starts.pop_back();
+      const std::size_t leftStart = starts.back();
+      const Instr& left = p.instrs[leftStart];
       Extended folded;
       const bool power = token[0] == '^' || token[0] == '#';
       if (p.instrs[n - 1].code == Code::Const && p.instrs[n - 2].code == Code::Const &&
@@ -308,6 +313,13 @@ void compileTokens() {
         p.instrs.push_back(constant(folded));
       } else if (power && p.instrs[n - 1].code == Code::Const) {
         p.instrs[n - 1] = powerOf(token[0], p.instrs[n - 1].value);
+      } else if (token[0] == '-' && rightStart == leftStart + 1 && left.code == Code::Const &&
+                 left.value == 0 && !std::signbit(left.value)) {
+        // 0 - v, the unary minus of the checking chain: one operation on v.
+        p.instrs.erase(p.instrs.begin() + static_cast<std::ptrdiff_t>(leftStart));
+        Instr in{};
+        in.code = Code::Negate;
+        p.instrs.push_back(in);
       } else {
         Instr in{};
         in.code = Code::Binary;
@@ -394,6 +406,9 @@ Extended evaluateExtended() {
       case Code::Power:
         st[sp - 1] = applyOperator(in.op, st[sp - 1], in.value);
         if (!parseOk) return 0;
+        break;
+      case Code::Negate:
+        st[sp - 1] = applyOperator('-', 0, st[sp - 1]);
         break;
       case Code::Fail:
         setParseError(2);

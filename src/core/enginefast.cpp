@@ -8,7 +8,9 @@
 //
 // Every bound below holds for both computations: the double one, and the
 // Extended one with its own formulas (exp(p ln x) for powers, the arc
-// tangent forms of arc sine and arc cosine).
+// tangent forms of arc sine and arc cosine). The bounds' own arithmetic
+// rounds too; the factor 2.001 of spread() leaves room for that over any
+// length of formula.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -260,6 +262,9 @@ void prepareFast() {
         f.error = in.exponentError;
         f.source = &in;
         break;
+      case Code::Negate:
+        f.op = FastOp::Negate;
+        break;
       case Code::Fail:
         f.op = FastOp::Fail;
         break;
@@ -280,6 +285,10 @@ void prepareFast() {
       if (f.op == FastOp::PowSmall && (last.op == FastOp::X || last.op == FastOp::Y)) {
         last.op = FastOp::LeafPowSmall;
         last.small = f.small;
+        continue;
+      }
+      if (f.op == FastOp::Mul && last.op == FastOp::LeafPowSmall) {
+        last.op = FastOp::MulLeafPowSmall;
         continue;
       }
     }
@@ -413,16 +422,23 @@ bool evaluateFast(Single& result) {
         break;
       }
       case FastOp::LeafPowSmall:
+      case FastOp::MulLeafPowSmall:
       case FastOp::PowSmall: {
-        if (in.op == FastOp::LeafPowSmall) {
-          D[sp] = a;
-          E[sp] = ea;
-          ++sp;
+        double factorValue = 0, factorError = 0;
+        if (in.op != FastOp::PowSmall) {
+          if (in.op == FastOp::MulLeafPowSmall) {
+            factorValue = a;
+            factorError = ea;
+          } else {
+            D[sp] = a;
+            E[sp] = ea;
+            ++sp;
+          }
           a = vars[in.leaf];
           ea = 0;
         }
         const Tri over = outside(a, ea, kLower, kUpper);
-        if (over == Tri::yes) return failWith(7, E, sp, ea, 0);
+        if (over == Tri::yes) return failWith(7, E, sp, ea, factorError);
         if (over == Tri::unknown) return false;
         // A small whole exponent: products, continuous through zero.
         const double sz = std::fabs(a) + 2 * ea;
@@ -455,6 +471,11 @@ bool evaluateFast(Single& result) {
           ea = n * slope * ea * kGrow + std::fabs(r) * (kRound * n + 0x1p-48) + kTiny;
         }
         a = r;
+        if (in.op == FastOp::MulLeafPowSmall) {
+          const Value v = multiply(factorValue, factorError, a, ea);
+          a = v.d;
+          ea = v.e;
+        }
         break;
       }
       case FastOp::PowConst: {
@@ -471,6 +492,9 @@ bool evaluateFast(Single& result) {
         ea = out.e;
         break;
       }
+      case FastOp::Negate:
+        a = 0.0 - a;  // exact, and +0 for a zero as the subtraction gives
+        break;
       case FastOp::Abs:
         a = std::fabs(a);
         break;
@@ -582,7 +606,8 @@ bool evaluateFast(Single& result) {
     }
   }
   if (prog.fast.empty()) return failWith(2, E, sp, ea, 0);
-  if (!finiteBelow(E, sp) || !std::isfinite(ea)) return false;
+  // Entry 0 holds no value of the expression.
+  if ((sp > 1 && !finiteBelow(E + 1, sp - 1)) || !std::isfinite(ea)) return false;
   if (ea == 0) {
     const Single f = static_cast<Single>(a);
     if (std::isinf(f)) return false;

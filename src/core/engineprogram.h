@@ -19,6 +19,7 @@ enum class Code : std::uint8_t {
   Binary,  // pop right, pop left, push applyOperator(op, left, right)
   Unary,   // pop arg, push applyOperator(op, arg, 0)
   Power,   // a power with a constant exponent: top := applyOperator(op, top, value)
+  Negate,  // top := applyOperator('-', 0, top)
   Fail,    // a pop from an empty stack: "Sintax error"
 };
 
@@ -69,8 +70,11 @@ enum class FastOp : std::uint8_t {
   SubLeaf,
   MulLeaf,
   DivLeaf,
-  // A variable to a small whole power, pushed.
+  // A variable to a small whole power, pushed; the top times it.
   LeafPowSmall,
+  MulLeafPowSmall,
+  // 0 - top, exact.
+  Negate,
 };
 
 struct FastInstr {
@@ -91,7 +95,10 @@ struct Program {
   std::vector<double> estack;   // error bounds of the double path
 };
 
-Program& program();
+extern constinit Program theProgram;
+inline Program& program() {
+  return theProgram;
+}
 
 // Builds the program from tokenArray[1 .. tokenCountPlusOne - 1].
 void compileTokens();

@@ -31,15 +31,25 @@ namespace {
 
 constexpr int toolBarHeight = 30;
 
-QToolButton* toolButton(QWidget* parent, QHBoxLayout* row, const char* name, int hintRow,
-                        bool checkable = false) {
+// A tool button with its image of the main window's ImageList1 (its short
+// hint as text when the list has no such image).
+QToolButton* toolButton(QWidget* parent, QHBoxLayout* row, const char* name, int image,
+                        int hintRow, bool checkable = false) {
   auto* b = new QToolButton(parent);
   b->setObjectName(QString::fromLatin1(name));
   b->setCheckable(checkable);
   const QString hint = platform::fromWin1252(hintTexts[hintRow]);
   platform::setHint(b, hint);
-  b->setText(platform::shortHintOf(hint));
-  b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  const QIcon icon = imageListIcon(image);
+  if (icon.isNull()) {
+    b->setText(platform::shortHintOf(hint));
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  } else {
+    b->setIcon(icon);
+    b->setIconSize(QSize(16, 16));
+    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    b->setAutoRaise(true);
+  }
   row->addWidget(b);
   return b;
 }
@@ -134,12 +144,14 @@ Tfpoli::Tfpoli(QWidget* owner) : Tstrumento(14, owner) {
   cscalay = scaleCombo(ToolBar1, row, "cscalay", 98);
   pcx = centreUpDown(ToolBar1, row, "pcx", 99);
   pcy = centreUpDown(ToolBar1, row, "pcy", 100);
-  tabella = toolButton(ToolBar1, row, "tabella", 109);
-  indicatore = toolButton(ToolBar1, row, "indicatore", 69, true);
-  sovra = toolButton(ToolBar1, row, "sovra", 70, true);
-  disegna = toolButton(ToolBar1, row, "disegna", 22);
-  aggiorna = toolButton(ToolBar1, row, "aggiorna", 3);
-  aiuto = toolButton(ToolBar1, row, "aiuto", 4);
+  // Images: the table, a magnifier, two overlapping squares, a pencil, a
+  // new sheet and the help sign.
+  tabella = toolButton(ToolBar1, row, "tabella", 6, 109);
+  indicatore = toolButton(ToolBar1, row, "indicatore", 10, 69, true);
+  sovra = toolButton(ToolBar1, row, "sovra", 4, 70, true);
+  disegna = toolButton(ToolBar1, row, "disegna", 2, 22);
+  aggiorna = toolButton(ToolBar1, row, "aggiorna", 3, 3);
+  aiuto = toolButton(ToolBar1, row, "aiuto", 1, 4);
   row->addStretch(1);
   disegna->setEnabled(false);
   indicatore->setEnabled(false);

@@ -273,6 +273,18 @@ TEST_F(Engine, ExactValuesAreExact) {
   }
 }
 
+TEST_F(Engine, SignsOfZero) {
+  // 0 - 0 is +0; a zero base gives +0 for every exponent.
+  ASSERT_TRUE(compile("0-x", 1));
+  EXPECT_FALSE(std::signbit(evaluate(0)));
+  EXPECT_EQ(evaluate(-0.0f), 0.0f);
+  EXPECT_FALSE(std::signbit(evaluate(-0.0f)));
+  ASSERT_TRUE(compile("x^3", 1));
+  EXPECT_FALSE(std::signbit(evaluate(-0.0f)));
+  ASSERT_TRUE(compile("x*(0-1)", 1));
+  EXPECT_TRUE(std::signbit(evaluate(0)));
+}
+
 TEST_F(Engine, AnglesInDegrees) {
   struct Case {
     const char* text;

@@ -4,6 +4,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,15 +55,42 @@ double cubic(double x) {
   return x * x * x + 2 * x * x - x - 2;
 }
 
+// The main window as the tool sees it: no client area (the tool is a plain
+// window), and the program's images drawn from their sources.
+class ImageHost : public MainWindowHost {
+ public:
+  ImageHost() {
+    const QDir images(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(
+        QStringLiteral("../../src/resources/images")));
+    for (int i = 0; i < builtInImageCount; ++i) {
+      QImage picture(16, 16, QImage::Format_ARGB32_Premultiplied);
+      picture.fill(Qt::transparent);
+      QSvgRenderer svg(images.filePath(QStringLiteral("img%1.svg").arg(i, 2, 10, QLatin1Char('0'))));
+      QPainter painter(&picture);
+      svg.render(&painter);
+      painter.end();
+      list.add(picture);
+    }
+  }
+  void hideBackground() override {}
+  void showBackgroundIfIdle() override {}
+  TImageList& ImageList1() override { return list; }
+  QMdiArea* mdiArea() override { return nullptr; }
+  QWidget* frame() override { return nullptr; }
+
+  TImageList list;
+};
+
 class FpoliWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     resetSharedState();
     for (auto& s : expressionSlots) s.clear();
-    platform::setScreenSize(QSize(1280, 1024));
+    // The fixed 1024 x 768 desktop of the tests: 51 pixels a grid unit.
     platform::TickSource::setManual(true);
-    toolWidth = 1000;
-    toolHeight = 640;
+    setMainWindow(&host);
+    toolWidth = 1020;
+    toolHeight = 660;
     const LayoutMetrics m = layoutMetricsFor(13);
     barHeight = m.barHeight;
     labelHeight = m.labelHeight;
@@ -71,7 +102,7 @@ class FpoliWindow : public ::testing::Test {
   void TearDown() override {
     w->closeTool();
     QApplication::processEvents();
-    platform::setScreenSize(QSize());
+    setMainWindow(nullptr);
   }
 
   // The new-function dialog confirmed with a text.
@@ -102,13 +133,17 @@ class FpoliWindow : public ::testing::Test {
   }
   QColor pixel(int x, int y) { return w->windowPicture().pixelColor(x, y); }
 
+  ImageHost host;
   Tfpoli* w = nullptr;
 };
 
 }  // namespace
 
 TEST_F(FpoliWindow, DefaultFunctionDrawsAndFindsItsPoints) {
-  EXPECT_EQ(w->unitaGriglia(), 64);
+  EXPECT_EQ(w->unitaGriglia(), 51);
+  // The tool bar shows the images of the main window's list.
+  for (QToolButton* b : {w->tabella, w->indicatore, w->sovra, w->disegna, w->aggiorna, w->aiuto})
+    EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
   EXPECT_FALSE(w->disegna->isEnabled());
   confirm(QStringLiteral("x^3 + 2x^2 - x - 2"));
   EXPECT_TRUE(w->disegna->isEnabled());
@@ -117,10 +152,10 @@ TEST_F(FpoliWindow, DefaultFunctionDrawsAndFindsItsPoints) {
   ASSERT_TRUE(w->graphDrawn());
   EXPECT_EQ(w->zeroPoints().filled(), 3);
   EXPECT_NEAR(w->zeroPoints().p[1], -1, 0.03);
-  // A yellow point of the curve: x = 0.5, f = -1.875.
+  // A yellow point of the curve: x = 0, f = -2.
   const PlotFrame& f = w->frame();
-  EXPECT_EQ(f.originX, 500);
-  const int X = f.originX + 32, Y = f.originY - static_cast<int>(std::lround(cubic(0.5) * 64));
+  EXPECT_EQ(f.originX, 510);
+  const int X = f.originX, Y = f.originY + 2 * 51;
   bool yellow = false;
   for (int dy = -1; dy <= 1; ++dy) yellow = yellow || pixel(X, Y + dy) == QColor(Qt::yellow);
   EXPECT_TRUE(yellow);
@@ -156,7 +191,7 @@ TEST_F(FpoliWindow, DerivativesNeedTheGraphOfFAndAScaleChangeInvalidatesOnlyF) {
   draw(0);
   EXPECT_TRUE(w->graphDrawn());
   EXPECT_FALSE(w->secondDerivativeDone());
-  EXPECT_FLOAT_EQ(w->frame().scalaX, 32);
+  EXPECT_FLOAT_EQ(w->frame().scalaX, 25.5f);
 }
 
 TEST_F(FpoliWindow, EntryErrorKeepsTheDialogOpen) {
@@ -237,7 +272,7 @@ TEST_F(FpoliWindow, TangentAnimationIsUnharmedByAnotherCompilation) {
       for (int y = 0; y < win.height(); ++y)
         for (int x = 0; x < win.width(); ++x) red += win.pixelColor(x, y) == QColor(Qt::red);
       EXPECT_GT(red, 300);
-      EXPECT_LT(red, 2 * (1000 / 3) + 10);
+      EXPECT_LT(red, 2 * (1020 / 3) + 10);
     }
   }
   runAnimation();
@@ -255,8 +290,8 @@ TEST_F(FpoliWindow, TangentAnimationIsUnharmedByAnotherCompilation) {
       if (d.pixelColor(x, y + dy) == QColor(0, 255, 0)) return true;
     return false;
   };
-  EXPECT_TRUE(limeNear(f.originX, f.originY + 64));
-  EXPECT_FALSE(limeNear(f.originX, f.originY - 64));
+  EXPECT_TRUE(limeNear(f.originX, f.originY + 51));
+  EXPECT_FALSE(limeNear(f.originX, f.originY - 51));
 }
 
 TEST_F(FpoliWindow, OverlayTableAndIndicator) {
@@ -288,7 +323,12 @@ TEST_F(FpoliWindow, OverlayTableAndIndicator) {
     EXPECT_TRUE(cells[6 + c].startsWith(QLatin1Char(' '))) << c;
     EXPECT_NEAR(cells[6 + c].trimmed().toDouble(), firstRow[c], 0.07) << c;
   }
-  EXPECT_EQ(cells[11], QStringLiteral(" -1.00"));
+  // The second zero, reached from the left within one step of 2 pixels,
+  // written with two decimals after a blank.
+  EXPECT_TRUE(cells[11].startsWith(QStringLiteral(" -"))) << cells[11].toStdString();
+  EXPECT_EQ(cells[11].size() - cells[11].indexOf(QLatin1Char('.')), 3);
+  EXPECT_GE(cells[11].toDouble(), -1.005);
+  EXPECT_LE(cells[11].toDouble(), -1 + 2.0 / 51 + 0.005);
   for (int i = 0; i < 4; ++i) platform::TickSource::advanceTicks(1);
   EXPECT_FALSE(w->Timer2->enabled());
 
