@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -47,22 +46,14 @@ QFont formFont(bool bold) {
 
 }  // namespace
 
-Tcombina::Tcombina(QWidget* owner) : Tstrumento(toolIndex, owner) {
+Tcombina::Tcombina(QWidget* owner) : CombinatoricsWindow(toolIndex, owner, silver) {
   setFont(formFont(false));
   auto pal = palette();
   pal.setColor(QPalette::Window, silver);
   setPalette(pal);
 
   // The control bar and its tool bar.
-  barrasotto = new QWidget(this);
-  barrasotto->setObjectName(QStringLiteral("barrasotto"));
-  barrasotto->setAutoFillBackground(true);
-  auto* barLayout = new QHBoxLayout(barrasotto);
-  barLayout->setContentsMargins(2, 2, 2, 2);
-  ToolBar1 = new QToolBar(barrasotto);
-  barLayout->addWidget(ToolBar1);
-  barLayout->addStretch(1);
-  attachPopup(barrasotto);
+  barrasotto = makeControlBar(QStringLiteral("barrasotto"), ToolBar1);
 
   tipo = new QComboBox;
   tipo->setFixedWidth(246);
@@ -101,21 +92,20 @@ Tcombina::Tcombina(QWidget* owner) : Tstrumento(toolIndex, owner) {
     labels[i]->setFont(formFont(true));
     labels[i]->move(40, tops[i]);
   }
-  sotto = new QWidget(this);
-  sotto->setObjectName(QStringLiteral("sotto"));
-  sotto->setAutoFillBackground(true);
-  Panel1 = makePlainLabel(sotto);
-  Panel1->setAutoFillBackground(true);
-  Panel1->setStyleSheet(QStringLiteral("QLabel { background: black; color: white; }"));
-  Panel1->setFont(formFont(true));
-  Panel1->setAlignment(Qt::AlignCenter);
+  sotto = makeBottomBar();
+  // The panels: bold white text on their colour.
+  const auto panel = [this](const char* colour) {
+    QLabel* p = makePlainLabel(sotto);
+    p->setAutoFillBackground(true);
+    p->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; }").arg(colour));
+    p->setFont(formFont(true));
+    p->setAlignment(Qt::AlignCenter);
+    return p;
+  };
+  Panel1 = panel("black");
   Panel1->setGeometry(20, 0, 165, 16);
   Panel1->hide();
-  Panel2 = makePlainLabel(sotto);
-  Panel2->setAutoFillBackground(true);
-  Panel2->setStyleSheet(QStringLiteral("QLabel { background: blue; color: white; }"));
-  Panel2->setFont(formFont(true));
-  Panel2->setAlignment(Qt::AlignCenter);
+  Panel2 = panel("blue");
   sizeBottomBar(sotto, {Panel1, Panel2});
 
   Timer1 = new platform::WindowTimer(
@@ -123,8 +113,7 @@ Tcombina::Tcombina(QWidget* owner) : Tstrumento(toolIndex, owner) {
   Timer1->setEnabled(false);
 
   useProgramCursor({aiuto, tipo, telementi, pelementi, pclasse, aggiorna});
-  ensurePicture();
-  placeBars();
+  fitPicture();
 
   // Metrics of the form font, measured once.
   charsPerLine_ = width() / std::max(1, canvas_->textWidth(QStringLiteral("Q")));
@@ -166,42 +155,16 @@ void Tcombina::FormClose() {
   }
 }
 
-void Tcombina::resizeEvent(QResizeEvent* event) {
-  Tstrumento::resizeEvent(event);
-  if (!canvas_) return;
-  ensurePicture();
-  placeBars();
-}
-
-void Tcombina::ensurePicture() {
-  QImage& picture = backingImage();
-  if (picture.size() != size()) {
-    QImage bigger = platform::makeBitmap(std::max(1, width()), std::max(1, height()), silver);
-    {
-      // The listing area is black until groupings are listed in it.
-      platform::Canvas area(&bigger);
-      area.setBrush({black, platform::BrushStyle::Solid});
-      area.fillRect(platform::edgeRect(0, height() / 4 + screenExtra(), width(), height()));
-    }
-    if (!picture.isNull()) {
-      platform::Canvas copy(&bigger);
-      copy.draw(0, 0, picture);
-    }
-    picture = bigger;
-  }
-  if (!canvas_)
-    canvas_ = std::make_unique<platform::Canvas>(&picture);
-  else
-    canvas_->setImage(&picture);
+void Tcombina::paintNewPicture(platform::Canvas& picture) {
+  // The listing area is black until groupings are listed in it.
+  picture.setBrush({black, platform::BrushStyle::Solid});
+  picture.fillRect(platform::edgeRect(0, height() / 4 + screenExtra(), width(), height()));
 }
 
 void Tcombina::placeBars() {
-  const int w = width();
-  const int h = height();
-  barrasotto->setGeometry(0, 0, w, barrasotto->sizeHint().height());
-  sotto->setGeometry(0, h - sotto->height(), w, sotto->height());
+  CombinatoricsWindow::placeBars();
   const int barH = barrasotto->height();
-  Bevel1->setGeometry(0, barH, w, std::max(0, h / 4 - barH + screenExtra()));
+  Bevel1->setGeometry(0, barH, width(), std::max(0, height() / 4 - barH + screenExtra()));
   Bevel1->lower();
 }
 

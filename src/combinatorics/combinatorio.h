@@ -6,9 +6,8 @@
 #include <QPointer>
 #include <cstdint>
 
+#include "combinatorics/combinatoricswindow.h"
 #include "combinatorics/combinatoriomodel.h"
-#include "core/strumento.h"
-#include "platform/canvas.h"
 
 class QComboBox;
 class QFrame;
@@ -22,7 +21,7 @@ namespace platform {
 class WindowTimer;
 }
 
-class Tcombina : public Tstrumento {
+class Tcombina : public CombinatoricsWindow {
   Q_OBJECT
  public:
   explicit Tcombina(QWidget* owner);
@@ -68,21 +67,18 @@ class Tcombina : public Tstrumento {
   int listingTop() const;
   // Top-left corner of the cell of grouping i (from 1).
   QPoint cellOrigin(int i) const;
-  platform::Canvas& canvas() { return *canvas_; }
 
  protected:
   void FormClose() override;
-  void resizeEvent(QResizeEvent* event) override;
+  void paintNewPicture(platform::Canvas& picture) override;
+  void placeBars() override;
 
  private:
   void classRule();
-  void placeBars();
-  void ensurePicture();
   int screenExtra() const;  // e: the height of "A" on screens narrower than 800
   void showArrangements(int count);
   void drawBullet(int x, int y, char letter);
 
-  std::unique_ptr<platform::Canvas> canvas_;
   combinatorio::Listing listing_;
   int kind_ = 0;
   int elementCount_ = 3;

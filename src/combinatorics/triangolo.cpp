@@ -1,7 +1,6 @@
 #include "combinatorics/triangolo.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -20,7 +19,6 @@ using namespace triangolo;
 constexpr int toolIndex = 36;
 const QColor black(0, 0, 0);
 const QColor white(255, 255, 255);
-const QColor silver(192, 192, 192);
 
 constexpr int formulaTitleRow = 94;  // captionTexts
 constexpr int fullModeRow = 95;
@@ -45,29 +43,14 @@ QString fromTable(const std::string& text) {
 
 }  // namespace
 
-Tbinomio::Tbinomio(QWidget* owner) : Tstrumento(toolIndex, owner) {
+Tbinomio::Tbinomio(QWidget* owner) : CombinatoricsWindow(toolIndex, owner, black) {
   setFont(platform::toQFont(formFont()));
   auto pal = palette();
   pal.setColor(QPalette::Window, black);
   pal.setColor(QPalette::WindowText, white);
   setPalette(pal);
 
-  ControlBar1 = new QWidget(this);
-  ControlBar1->setObjectName(QStringLiteral("ControlBar1"));
-  ControlBar1->setAutoFillBackground(true);
-  {
-    auto p = ControlBar1->palette();
-    p.setColor(QPalette::Window, silver);
-    p.setColor(QPalette::WindowText, black);
-    ControlBar1->setPalette(p);
-    ControlBar1->setFont(platform::toQFont(platform::Font{}));
-  }
-  auto* barLayout = new QHBoxLayout(ControlBar1);
-  barLayout->setContentsMargins(2, 2, 2, 2);
-  ToolBar1 = new QToolBar(ControlBar1);
-  barLayout->addWidget(ToolBar1);
-  barLayout->addStretch(1);
-  attachPopup(ControlBar1);
+  ControlBar1 = makeControlBar(QStringLiteral("ControlBar1"), ToolBar1);
 
   tipo = new QComboBox;
   tipo->setFixedWidth(89);
@@ -80,7 +63,7 @@ Tbinomio::Tbinomio(QWidget* owner) : Tstrumento(toolIndex, owner) {
   tipo->setFixedWidth(std::max(89, tipo->sizeHint().width()));
   potenza = combinatorio::makeUpDownEdit(nullptr, QStringLiteral("4"), 28);
   ppotenza = combinatorio::makeUpDown(nullptr, minDegree, maxFullDegree, 4);
-  coeff = combinatorio::makeUpDownEdit(nullptr, QStringLiteral("2"), 28);
+  coeff = combinatorio::makeUpDownEdit(nullptr, QStringLiteral("2"), 28, false);
   pcoeff = combinatorio::makeUpDown(nullptr, 0, 4, 2);
   coeff->setEnabled(false);
   pcoeff->setEnabled(false);
@@ -91,14 +74,7 @@ Tbinomio::Tbinomio(QWidget* owner) : Tstrumento(toolIndex, owner) {
     ToolBar1->addWidget(w);
   ControlBar1->adjustSize();
 
-  sotto = new QWidget(this);
-  sotto->setObjectName(QStringLiteral("sotto"));
-  sotto->setAutoFillBackground(true);
-  {
-    auto p = sotto->palette();
-    p.setColor(QPalette::Window, silver);
-    sotto->setPalette(p);
-  }
+  sotto = makeBottomBar();
   sizeBottomBar(sotto, {});
 
   StaticText1 = combinatorio::makePlainLabel(this);
@@ -123,47 +99,27 @@ Tbinomio::Tbinomio(QWidget* owner) : Tstrumento(toolIndex, owner) {
   coefficientIndex_ = 2;
   binomialDegree_ = 4;
 
-  ensurePicture();
+  fitPicture();
   canvas_->setFont(formFont());
   canvas_->setBrush({black, platform::BrushStyle::Solid});
-  placeBars();
 
   connect(tipo, &QComboBox::currentIndexChanged, this, [this] { tipoChange(); });
   connect(ppotenza, &QSpinBox::valueChanged, this, [this] { ppotenzaClick(); });
   connect(pcoeff, &QSpinBox::valueChanged, this, [this] { pcoeffClick(); });
+  // The edit is bound to its up-down: a number typed in it moves the
+  // up-down (within 0..n), and leaving it shows the up-down's position.
+  connect(coeff, &QLineEdit::textEdited, this, [this](const QString& typed) {
+    bool ok = false;
+    const int v = typed.trimmed().toInt(&ok);
+    if (ok) pcoeff->setValue(v);
+  });
+  connect(coeff, &QLineEdit::editingFinished, this,
+          [this] { coeff->setText(QString::number(pcoeff->value())); });
   connect(via, &QToolButton::clicked, this, [this] { viaClick(); });
   connect(aiuto, &QToolButton::clicked, this, [this] { aiutoClick(); });
 }
 
 Tbinomio::~Tbinomio() = default;
-
-void Tbinomio::resizeEvent(QResizeEvent* event) {
-  Tstrumento::resizeEvent(event);
-  if (!canvas_) return;
-  ensurePicture();
-  placeBars();
-}
-
-void Tbinomio::ensurePicture() {
-  QImage& picture = backingImage();
-  if (picture.size() != size()) {
-    QImage bigger = platform::makeBitmap(std::max(1, width()), std::max(1, height()), black);
-    if (!picture.isNull()) {
-      platform::Canvas copy(&bigger);
-      copy.draw(0, 0, picture);
-    }
-    picture = bigger;
-  }
-  if (!canvas_)
-    canvas_ = std::make_unique<platform::Canvas>(&picture);
-  else
-    canvas_->setImage(&picture);
-}
-
-void Tbinomio::placeBars() {
-  ControlBar1->setGeometry(0, 0, width(), ControlBar1->sizeHint().height());
-  sotto->setGeometry(0, height() - sotto->height(), width(), sotto->height());
-}
 
 bool Tbinomio::fullMode() const {
   return tipo->currentIndex() == 0;

@@ -3,11 +3,9 @@
 #pragma once
 
 #include <QPointer>
-#include <memory>
 
+#include "combinatorics/combinatoricswindow.h"
 #include "combinatorics/triangolomodel.h"
-#include "core/strumento.h"
-#include "platform/canvas.h"
 
 class QComboBox;
 class QLabel;
@@ -16,7 +14,7 @@ class QSpinBox;
 class QToolBar;
 class QToolButton;
 
-class Tbinomio : public Tstrumento {
+class Tbinomio : public CombinatoricsWindow {
   Q_OBJECT
  public:
   explicit Tbinomio(QWidget* owner);
@@ -31,7 +29,6 @@ class Tbinomio : public Tstrumento {
   bool fullMode() const;
   int binomialDegree() const { return binomialDegree_; }
   int coefficientIndex() const { return coefficientIndex_; }
-  platform::Canvas& canvas() { return *canvas_; }
 
   // Controls, by their design names.
   QWidget* ControlBar1 = nullptr;
@@ -47,14 +44,7 @@ class Tbinomio : public Tstrumento {
   QLabel* StaticText1 = nullptr;
   QLabel* StaticText2 = nullptr;
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
-  void ensurePicture();
-  void placeBars();
-
-  std::unique_ptr<platform::Canvas> canvas_;
   int binomialDegree_ = 4;
   int coefficientIndex_ = 2;
 };

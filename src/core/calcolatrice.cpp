@@ -109,14 +109,18 @@ void CalculatorModel::deleteLast() {
 }
 
 void CalculatorModel::memoryAdd() {
-  if (!parseOk) return;
-  calculatorMemory += calcResult;
-  calculatorMemoryText = memoryLabel_ = calculatorResultText(calculatorMemory);
+  changeMemory(calcResult);
 }
 
 void CalculatorModel::memorySubtract() {
+  changeMemory(-calcResult);
+}
+
+void CalculatorModel::changeMemory(Extended change) {
   if (!parseOk) return;
-  calculatorMemory -= calcResult;
+  // A sum beyond the floating-point range is a run-time error: the memory
+  // keeps its value.
+  calculatorMemory = platform::checkFinite(calculatorMemory + change);
   calculatorMemoryText = memoryLabel_ = calculatorResultText(calculatorMemory);
 }
 
@@ -337,9 +341,9 @@ void TCalcola::Button14Click(QAbstractButton* pressed) {
   } else if (name == QLatin1String("BitBtn2")) {
     model_.deleteLast();
   } else if (name == QLatin1String("Button33")) {
-    model_.memoryAdd();
+    platform::guarded([this] { model_.memoryAdd(); });
   } else if (name == QLatin1String("Button34")) {
-    model_.memorySubtract();
+    platform::guarded([this] { model_.memorySubtract(); });
   } else if (name == QLatin1String("Button35")) {
     model_.memoryClear();
   }

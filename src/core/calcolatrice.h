@@ -53,13 +53,17 @@ class CalculatorModel {
   bool pressEquals();
   // The key "=": evaluates the text as it is; the editor then adds the "=".
   bool evaluate(const std::string& text);
-  void clear();           // "C"
-  void deleteLast();      // back-space
-  void memoryAdd();       // "M+" (only while parseOk)
-  void memorySubtract();  // "M-" (only while parseOk)
-  void memoryClear();     // "CM"
+  void clear();       // "C"
+  void deleteLast();  // back-space
+  // "M+" and "M-" (only while parseOk). A sum beyond the floating-point
+  // range raises RuntimeError and leaves the memory as it was.
+  void memoryAdd();
+  void memorySubtract();
+  void memoryClear();  // "CM"
 
  private:
+  void changeMemory(Extended change);
+
   std::string formula_;
   std::string resultText_;
   std::string memoryLabel_;
@@ -79,7 +83,7 @@ struct CalculatorKey {
   int columnSpan = 1;
   bool symbolFont = false;
 };
-// The 34 formula buttons and "=", "C", back-space, "M+", "M-", "CM".
+// The 30 formula buttons and "=", "C", back-space, "M+", "M-", "CM": 36 in all.
 const std::vector<CalculatorKey>& calculatorKeys();
 
 class TCalcola : public QDialog {

@@ -13,9 +13,12 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <map>
 
+#include "core/lingue.h"
 #include "core/menutexts.h"
+#include "core/riguardo.h"
 #include "core/texttables.h"
 #include "core/vgenerale.h"
 #include "platform/fonts.h"
@@ -94,6 +97,22 @@ QString shellFailureNotice(const QString& url) {
   }
 }
 
+// The two credit lines of the splash in the interface language (English
+// for a loaded language).
+std::array<QString, 2> splashCredits() {
+  switch (language) {
+    case 0:
+      return {QStringLiteral("La matematica che si muove"),
+              QStringLiteral("Il progetto Calvora - versione 0.1")};
+    case 2:
+      return {QStringLiteral("Les mathématiques en mouvement"),
+              QStringLiteral("Le projet Calvora - version 0.1")};
+    default:
+      return {QStringLiteral("Mathematics that moves"),
+              QStringLiteral("The Calvora project - version 0.1")};
+  }
+}
+
 }  // namespace
 
 Tcalvorum::Tcalvorum(QWidget* parent) : QMainWindow(parent) {
@@ -136,6 +155,7 @@ void Tcalvorum::FormCreate() {
   Imsfondo->setPixmap(
       renderSvg(QStringLiteral(":/images/imsfondo.svg"), QSize(), devicePixelRatioF()));
   Imsfondo->hide();
+  client_->viewport()->installEventFilter(this);
 
   buildMenu();
 
@@ -149,6 +169,7 @@ void Tcalvorum::FormCreate() {
   resize(splashWidth, splashHeight);
   move(splashPosition(platform::screenWidth(), platform::screenHeight(), width(), height()));
   if (platform::pixelsPerInch() == 120) largeFonts = true;
+  languageLines.clear();
 
   // 6 to 11.
   chooseStartLanguage();
@@ -197,12 +218,13 @@ void Tcalvorum::FormCreate() {
   Label1->adjustSize();
   Label1->move((width() - Label1->width()) / 2, (height() - Label1->height()) / 2 - 10);
   Label2 = makeLabel("Label2", creditFont);
-  Label2->setText(QStringLiteral("Mathematics that moves"));
+  const std::array<QString, 2> credits = splashCredits();
+  Label2->setText(credits[0]);
   Label2->adjustSize();
   Label2->move((width() - Label2->width()) / 2, 15);
   Label2->hide();
   Label3 = makeLabel("Label3", creditFont);
-  Label3->setText(QStringLiteral("The Calvora project - version 0.1"));
+  Label3->setText(credits[1]);
   Label3->adjustSize();
   Label3->move((width() - Label3->width()) / 2, height() - Label3->height() - 15);
   Label3->hide();
@@ -262,8 +284,8 @@ void Tcalvorum::endSplash() {
   Imsfondo->setGeometry(0, 0, toolWidth, toolHeight + 3);
   Imsfondo->lower();
 
-  const QPoint pointer = client_->mapToGlobal(QPoint(client_->width() / 2, client_->height() / 10));
-  platform::setCursorPos(pointer.x(), pointer.y());
+  // The client's half width and tenth height, taken as a point of the screen.
+  platform::setCursorPos(client_->width() / 2, client_->height() / 10);
 
   if (Timer1) {
     Timer1->stop();
@@ -481,7 +503,8 @@ void Tcalvorum::fillWindowList() {
   for (QMdiSubWindow* s : subs) {
     if (s->isHidden()) continue;
     ++n;
-    QAction* a = Finestre1->addAction(QStringLiteral("&%1 %2").arg(n).arg(s->windowTitle()));
+    QAction* a = Finestre1->addAction(QStringLiteral("&%1 %2").arg(n).arg(
+        s->windowTitle().replace(QLatin1Char('&'), QStringLiteral("&&"))));
     a->setCheckable(true);
     a->setChecked(s == client_->activeSubWindow());
     QPointer<QMdiSubWindow> target = s;
@@ -493,6 +516,11 @@ void Tcalvorum::fillWindowList() {
 }
 
 bool Tcalvorum::eventFilter(QObject* watched, QEvent* event) {
+  // The background picture is aligned to the top of the client area: it
+  // follows the client's width, its picture centred.
+  if (event->type() == QEvent::Resize && client_ && watched == client_->viewport() &&
+      splashEnded_ && Imsfondo)
+    Imsfondo->setGeometry(0, 0, std::max(0, client_->width() - 4), Imsfondo->height());
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
     QAction* active = nullptr;
     if (auto* m = qobject_cast<QMenu*>(watched)) active = m->activeAction();
@@ -552,9 +580,13 @@ void Tcalvorum::closeAllTools() {
   const QList<QMdiSubWindow*> subs = client_->subWindowList(QMdiArea::CreationOrder);
   for (auto it = subs.rbegin(); it != subs.rend(); ++it) (*it)->close();
   // Each window that closed has set its own entry; an entry whose window
-  // is gone is set too, never one of a window still open.
+  // is gone is set too, never one of a window still open (one that refused
+  // to close).
+  std::array<bool, toolCount + 1> open{};
+  for (Tstrumento* t : findChildren<Tstrumento*>())
+    if (!t->isClosing() && t->k() >= 1 && t->k() <= toolCount) open[t->k()] = true;
   for (int k = 1; k <= toolCount; ++k)
-    if (!tools_[k] || tools_[k]->isClosing()) toolClosed[k] = true;
+    if (!open[k]) toolClosed[k] = true;
   showBackgroundIfIdle();
 }
 
@@ -574,11 +606,11 @@ void Tcalvorum::openShellAddress(const QString& url) {
 }
 
 void Tcalvorum::eMail1Click() {
-  openShellAddress(QStringLiteral("mailto:") + QLatin1String(makerEmailAddress));
+  openShellAddress(QStringLiteral("mailto:") + QLatin1String(programEmailAddress));
 }
 
 void Tcalvorum::Sito1Click() {
-  openShellAddress(QLatin1String(makerWebSite));
+  openShellAddress(QLatin1String(programWebSite));
 }
 
 void Tcalvorum::Uscita1Click() {

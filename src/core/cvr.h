@@ -22,10 +22,6 @@ namespace platform {
 class WindowTimer;
 }
 
-// The maker's addresses, opened by the "?" menu and the about box.
-inline constexpr const char* makerEmailAddress = "calvora@example.org";
-inline constexpr const char* makerWebSite = "https://calvora.example.org/";
-
 // The splash: its size and its place on the screen.
 inline constexpr int splashWidth = 445;
 inline constexpr int splashHeight = 280;

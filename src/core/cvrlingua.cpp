@@ -33,6 +33,15 @@ int loadFlag(TImageList& images) {
   return images.add(flag);
 }
 
+// The language commands: the new language with its image on Lingua1, every
+// tool window closed, the main window captioned again.
+void switchLanguage(Tcalvorum& window, Byte newLanguage, int image) {
+  language = newLanguage;
+  window.setItemImage(window.Lingua1, image);
+  window.closeAllTools();
+  window.applyLanguage();
+}
+
 }  // namespace
 
 void Tcalvorum::applyLanguage() {
@@ -47,31 +56,19 @@ void Tcalvorum::applyLanguage() {
 }
 
 void Tcalvorum::Italiano1Click() {
-  language = 0;
-  setItemImage(Lingua1, languageImages[0]);
-  closeAllTools();
-  applyLanguage();
+  switchLanguage(*this, 0, languageImages[0]);
 }
 
 void Tcalvorum::Inglese1Click() {
-  language = 1;
-  setItemImage(Lingua1, languageImages[1]);
-  closeAllTools();
-  applyLanguage();
+  switchLanguage(*this, 1, languageImages[1]);
 }
 
 void Tcalvorum::Francese1Click() {
-  language = 2;
-  setItemImage(Lingua1, languageImages[2]);
-  closeAllTools();
-  applyLanguage();
+  switchLanguage(*this, 2, languageImages[2]);
 }
 
 void Tcalvorum::altraClick() {
-  language = 3;
-  setItemImage(Lingua1, altraImage);
-  closeAllTools();
-  applyLanguage();
+  switchLanguage(*this, 3, altraImage);
 }
 
 void Tcalvorum::Versione1Click() {

@@ -32,12 +32,8 @@ constexpr Extended kUpperLimit = 2500.1L;  // power and exponential thresholds
 constexpr Extended kLowerLimit = -2800.1L;
 constexpr char kIgrave = static_cast<char>(0xEC);
 
-[[noreturn]] void overflow() {
-  platform::raiseRuntimeError("Floating point overflow");
-}
-
 Extended checked(Extended v) {
-  if (!std::isfinite(v)) overflow();
+  if (!std::isfinite(v)) platform::raiseRuntimeError(platform::kFloatOverflow);
   return v;
 }
 
@@ -423,27 +419,3 @@ Extended evaluateExtended() {
 }
 
 }  // namespace engine
-
-Single evaluatePostfix(TValueNode*& stack) {
-  while (stack != nullptr) popValue(stack);
-  parseOk = true;
-  pointDefined = true;
-  Single result = 0;
-  if (engine::fastPathEnabled && engine::evaluateFast(result)) {
-    ++engine::fastEvaluations;
-  } else {
-    ++engine::extendedEvaluations;
-    const Extended v = engine::evaluateExtended();
-    if (parseOk) {
-      result = static_cast<Single>(v);
-      if (std::isinf(result)) overflow();  // beyond the range of Single
-    }
-  }
-  if (!parseOk) {
-    pointDefined = false;
-    result = 0;
-    // Plotting skips the point and goes on; the calculator shows the error.
-    if (variableMode > 0) parseOk = true;
-  }
-  return result;
-}

@@ -11,6 +11,7 @@
 // tangent forms of arc sine and arc cosine). The bounds' own arithmetic
 // rounds too; the factor 2.001 of spread() leaves room for that over any
 // length of formula.
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -18,6 +19,7 @@
 
 #include "core/engineprogram.h"
 #include "core/vgenerale.h"
+#include "platform/runtimeerror.h"
 
 namespace engine {
 
@@ -177,6 +179,22 @@ bool failWith(Byte code, const double* errors, std::size_t count, double e1, dou
   return true;
 }
 
+// l / b, or the failure "Division by 0" when b is exactly zero.
+[[gnu::always_inline]] inline Step divide(double l, double el, double b, double eb, Value& out) {
+  const Sign s = signOf(b, eb);
+  if (s == Sign::zero) return Step::failed;
+  if (s == Sign::unknown) return Step::unknown;
+  const double r = l / b;
+  if (eb == 0 && el == 0) {
+    out = {r, kRound * std::fabs(r) + kTiny};
+  } else {
+    const double low = std::fabs(b) - spread(b, eb);
+    out = {r, (el / low + (std::fabs(l) + el) * eb / (low * low)) * kGrow +
+                  kRound * std::fabs(r) + kTiny};
+  }
+  return Step::ok;
+}
+
 FastOp unaryOp(char op) {
   switch (op) {
     case 'h':
@@ -227,26 +245,58 @@ FastOp binaryOp(char op) {
   }
 }
 
+// The operation that applies op to the top and a leaf, or Fail.
+FastOp withLeaf(FastOp op) {
+  switch (op) {
+    case FastOp::Add:
+      return FastOp::AddLeaf;
+    case FastOp::Sub:
+      return FastOp::SubLeaf;
+    case FastOp::Mul:
+      return FastOp::MulLeaf;
+    case FastOp::Div:
+      return FastOp::DivLeaf;
+    default:
+      return FastOp::Fail;
+  }
+}
+
+// The same after pushing a first leaf, or Fail.
+FastOp pushingLeaf(FastOp op) {
+  switch (op) {
+    case FastOp::AddLeaf:
+      return FastOp::PushAddLeaf;
+    case FastOp::SubLeaf:
+      return FastOp::PushSubLeaf;
+    case FastOp::MulLeaf:
+      return FastOp::PushMulLeaf;
+    case FastOp::DivLeaf:
+      return FastOp::PushDivLeaf;
+    default:
+      return FastOp::Fail;
+  }
+}
+
 }  // namespace
 
 void prepareFast() {
   Program& prog = program();
   prog.fast.clear();
-  prog.fast.reserve(prog.instrs.size());
+  prog.fast.reserve(prog.instrs.size() + 1);
   for (const Instr& in : prog.instrs) {
     FastInstr f{};
     switch (in.code) {
       case Code::Const:
-        f.op = FastOp::Const;
+        f.op = FastOp::Leaf;
         f.value = in.dvalue;
         f.error = in.derr;
         break;
       case Code::X:
-        f.op = FastOp::X;
+        f.op = FastOp::Leaf;
         f.leaf = 1;
         break;
       case Code::Y:
-        f.op = FastOp::Y;
+        f.op = FastOp::Leaf;
         f.leaf = 2;
         break;
       case Code::Binary:
@@ -257,7 +307,7 @@ void prepareFast() {
         break;
       case Code::Power:
         f.op = in.small > 0 && !in.exponentOverflow ? FastOp::PowSmall : FastOp::PowConst;
-        f.small = in.small;
+        f.small = static_cast<std::uint8_t>(in.small);
         f.value = in.exponent;
         f.error = in.exponentError;
         f.source = &in;
@@ -269,20 +319,24 @@ void prepareFast() {
         f.op = FastOp::Fail;
         break;
     }
-    // A binary operation on a leaf just pushed becomes one operation.
     if (!prog.fast.empty()) {
       FastInstr& last = prog.fast.back();
-      const bool leaf = last.op == FastOp::Const || last.op == FastOp::X || last.op == FastOp::Y;
-      FastOp fused = FastOp::Fail;
-      if (f.op == FastOp::Add) fused = FastOp::AddLeaf;
-      if (f.op == FastOp::Sub) fused = FastOp::SubLeaf;
-      if (f.op == FastOp::Mul) fused = FastOp::MulLeaf;
-      if (f.op == FastOp::Div) fused = FastOp::DivLeaf;
-      if (leaf && fused != FastOp::Fail) {
+      // A binary operation on a leaf just pushed becomes one operation.
+      const FastOp fused = withLeaf(f.op);
+      if (last.op == FastOp::Leaf && fused != FastOp::Fail) {
         last.op = fused;
+        // A leaf pushed just before: both leaves in one step.
+        if (prog.fast.size() >= 2 && prog.fast[prog.fast.size() - 2].op == FastOp::Leaf) {
+          const FastInstr first = prog.fast[prog.fast.size() - 2];
+          last.op = pushingLeaf(fused);
+          last.leaf2 = first.leaf;
+          last.value2 = first.value;
+          last.error2 = first.error;
+          prog.fast.erase(prog.fast.end() - 2);
+        }
         continue;
       }
-      if (f.op == FastOp::PowSmall && (last.op == FastOp::X || last.op == FastOp::Y)) {
+      if (f.op == FastOp::PowSmall && last.op == FastOp::Leaf && last.leaf != 0) {
         last.op = FastOp::LeafPowSmall;
         last.small = f.small;
         continue;
@@ -294,334 +348,405 @@ void prepareFast() {
     }
     prog.fast.push_back(f);
   }
+  FastInstr end{};
+  end.op = FastOp::End;
+  prog.fast.push_back(end);
+  // The leaves read their values in place: a constant its own, a variable
+  // the program's copy of xValue or yValue.
+  for (FastInstr& f : prog.fast) {
+    f.operand = f.leaf != 0 ? &prog.variables[f.leaf] : &f.value;
+    f.operand2 = f.leaf2 != 0 ? &prog.variables[f.leaf2] : &f.value2;
+  }
 }
 
-bool evaluateFast(Single& result) {
-  Program& prog = program();
-  // The values below the top of the stack; the top is held in (a, ea).
+// The double path. Each operation keeps the top of the stack in (a, ea)
+// and the values below it in D and E. Dispatch goes straight from one
+// operation to the next where the compiler can take a label's address.
+bool runFast(Program& prog, Single& result) {
   double* D = prog.dstack.data();
   double* E = prog.estack.data();
   std::size_t sp = 0;
   double a = 0, ea = 0;
-  const double factor = angleFactor;
-  const double absFactor = std::fabs(factor);
-  const double vars[3] = {0, xValue, yValue};
-  for (const FastInstr& in : prog.fast) {
-    switch (in.op) {
-      case FastOp::Const:
-        D[sp] = a;
-        E[sp] = ea;
-        ++sp;
-        a = in.value;
-        ea = in.error;
-        break;
-      case FastOp::X:
-      case FastOp::Y:
-        D[sp] = a;
-        E[sp] = ea;
-        ++sp;
-        a = vars[in.leaf];
-        ea = 0;
-        break;
-      case FastOp::Fail:
-        return failWith(2, E, sp, ea, 0);
-      case FastOp::Add: {
-        --sp;
-        const Value v = add(D[sp], E[sp], a, ea);
-        a = v.d;
-        ea = v.e;
-        break;
-      }
-      case FastOp::Sub: {
-        --sp;
-        const Value v = add(D[sp], E[sp], -a, ea);
-        a = v.d;
-        ea = v.e;
-        break;
-      }
-      case FastOp::Mul: {
-        --sp;
-        const Value v = multiply(D[sp], E[sp], a, ea);
-        a = v.d;
-        ea = v.e;
-        break;
-      }
-      case FastOp::AddLeaf: {
-        const Value v = add(a, ea, in.leaf ? vars[in.leaf] : in.value, in.error);
-        a = v.d;
-        ea = v.e;
-        break;
-      }
-      case FastOp::SubLeaf: {
-        const Value v = add(a, ea, -(in.leaf ? vars[in.leaf] : in.value), in.error);
-        a = v.d;
-        ea = v.e;
-        break;
-      }
-      case FastOp::MulLeaf: {
-        const Value v = multiply(a, ea, in.leaf ? vars[in.leaf] : in.value, in.error);
-        a = v.d;
-        ea = v.e;
-        break;
-      }
-      case FastOp::Div:
-      case FastOp::DivLeaf: {
-        double l, el, b, eb;
-        if (in.op == FastOp::Div) {
-          --sp;
-          l = D[sp];
-          el = E[sp];
-          b = a;
-          eb = ea;
-        } else {
-          l = a;
-          el = ea;
-          b = in.leaf ? vars[in.leaf] : in.value;
-          eb = in.error;
-        }
-        const Sign s = signOf(b, eb);
-        if (s == Sign::zero) return failWith(6, E, sp, el, eb);
-        if (s == Sign::unknown) return false;
-        const double r = l / b;
-        if (eb == 0 && el == 0) {
-          ea = kRound * std::fabs(r) + kTiny;
-        } else {
-          const double low = std::fabs(b) - spread(b, eb);
-          ea = (el / low + (std::fabs(l) + el) * eb / (low * low)) * kGrow + kRound * std::fabs(r) +
-               kTiny;
-        }
-        a = r;
-        break;
-      }
-      case FastOp::Pow:
-      case FastOp::PowNeg: {
-        --sp;
-        const double l = D[sp], el = E[sp];
-        const Tri over = either(outside(l, el, kLower, kUpper), atLeast(a, ea, kTwenty));
-        if (over == Tri::yes) return failWith(7, E, sp, ea, el);
-        if (over == Tri::unknown) return false;
-        const double p = in.op == FastOp::Pow ? a : -a;
-        const double ep = ea;
-        const Sign s = signOf(l, el);
-        bool integral = false, odd = false, oddRoot = false;
-        if (s == Sign::negative) {
-          // Whether the exponent is whole is decided only on an exact one.
-          if (ep != 0) return false;
-          integral = p == std::trunc(p);
-          odd = integral && std::fmod(p, 2.0) != 0;
-          if (!integral) {
-            const Extended q = 1 / static_cast<Extended>(p);
-            oddRoot = std::isfinite(q) && q == std::trunc(q) && std::fmod(q, 2.0L) != 0;
-          }
-        }
-        const Outcome out = power(l, el, s, p, ep, integral, odd, oddRoot);
-        if (out.step == Step::failed) return failWith(3, E, sp, ea, el);
-        if (out.step == Step::unknown) return false;
-        a = out.d;
-        ea = out.e;
-        break;
-      }
-      case FastOp::LeafPowSmall:
-      case FastOp::MulLeafPowSmall:
-      case FastOp::PowSmall: {
-        double factorValue = 0, factorError = 0;
-        if (in.op != FastOp::PowSmall) {
-          if (in.op == FastOp::MulLeafPowSmall) {
-            factorValue = a;
-            factorError = ea;
-          } else {
-            D[sp] = a;
-            E[sp] = ea;
-            ++sp;
-          }
-          a = vars[in.leaf];
-          ea = 0;
-        }
-        const Tri over = outside(a, ea, kLower, kUpper);
-        if (over == Tri::yes) return failWith(7, E, sp, ea, factorError);
-        if (over == Tri::unknown) return false;
-        // A small whole exponent: products, continuous through zero.
-        const double sz = std::fabs(a) + 2 * ea;
-        double r, slope;
-        switch (in.small) {
-          case 1:
-            r = a;
-            slope = 1;
-            break;
-          case 2:
-            r = a * a;
-            slope = sz;
-            break;
-          case 3:
-            r = a * a * a;
-            slope = sz * sz;
-            break;
-          default:
-            r = (a * a) * (a * a);
-            slope = sz * sz * sz;
-            break;
-        }
-        if (a == 0) {
-          r = 0;  // a zero base gives +0 whatever its sign
-          ea = ea == 0 ? 0 : in.small * slope * ea * kGrow + kTiny;
-        } else {
-          // The Extended exp(n ln |a|) loses at most 2^-61 (n |ln a| + 2) of
-          // the result, with |ln a| under 745 for a double a.
-          const double n = in.small;
-          ea = n * slope * ea * kGrow + std::fabs(r) * (kRound * n + 0x1p-48) + kTiny;
-        }
-        a = r;
-        if (in.op == FastOp::MulLeafPowSmall) {
-          const Value v = multiply(factorValue, factorError, a, ea);
-          a = v.d;
-          ea = v.e;
-        }
-        break;
-      }
-      case FastOp::PowConst: {
-        const Instr& src = *in.source;
-        if (src.exponentOverflow) return failWith(7, E, sp, ea, 0);
-        const Tri over = outside(a, ea, kLower, kUpper);
-        if (over == Tri::yes) return failWith(7, E, sp, ea, 0);
-        if (over == Tri::unknown) return false;
-        const Outcome out =
-            power(a, ea, signOf(a, ea), in.value, in.error, src.integral, src.odd, src.oddRoot);
-        if (out.step == Step::failed) return failWith(3, E, sp, ea, 0);
-        if (out.step == Step::unknown) return false;
-        a = out.d;
-        ea = out.e;
-        break;
-      }
-      case FastOp::Negate:
-        a = 0.0 - a;  // exact, and +0 for a zero as the subtraction gives
-        break;
-      case FastOp::Abs:
-        a = std::fabs(a);
-        break;
-      case FastOp::Trunc: {
-        if (ea != 0) {
-          // One whole number, with one sign of zero, over the interval.
-          const double w = spread(a, ea);
-          const double low = std::trunc(a - w);
-          const double high = std::trunc(a + w);
-          if (!std::isfinite(w) || low != high || std::signbit(low) != std::signbit(high)) {
-            return false;
-          }
-        }
-        a = std::trunc(a);
-        ea = 0;
-        break;
-      }
-      case FastOp::Sqrt: {
-        const Sign s = signOf(a, ea);
-        if (s == Sign::negative) return failWith(4, E, sp, ea, 0);
-        if (s == Sign::unknown) return false;
-        const double r = std::sqrt(a);
-        if (ea != 0) {
-          ea = ea / (2 * std::sqrt(a - spread(a, ea))) * kGrow + kRound * r + kTiny;
-        } else {
-          ea = kRound * r + kTiny;
-        }
-        a = r;
-        break;
-      }
-      case FastOp::Ln:
-      case FastOp::Log10: {
-        const Sign s = signOf(a, ea);
-        if (s == Sign::negative || s == Sign::zero) return failWith(5, E, sp, ea, 0);
-        if (s == Sign::unknown) return false;
-        const bool natural = in.op == FastOp::Ln;
-        const double r = natural ? std::log(a) : std::log10(a);
-        const double slope = natural ? 1 : 0.43429448190325176;
-        ea = (ea != 0 ? ea / (a - spread(a, ea)) * slope * kGrow : 0) + kFunction * std::fabs(r) +
-             kTiny;
-        a = r;
-        break;
-      }
-      case FastOp::Exp:
-      case FastOp::ExpNeg: {
-        const bool plain = in.op == FastOp::Exp;
-        const Tri over =
-            plain ? outside(a, ea, kLower, kUpper) : outside(a, ea, kUpperNegated, kLowerNegated);
-        if (over == Tri::yes) return failWith(7, E, sp, ea, 0);
-        if (over == Tri::unknown) return false;
-        const double r = std::exp(plain ? a : -a);
-        if (ea != 0) {
-          const double w = spread(a, ea);
-          if (!(w < 0.5)) return false;
-          ea = r * (1 + 2 * w) * ea * kGrow + kFunction * r + kTiny;
-        } else {
-          ea = kFunction * r + kTiny;
-        }
-        a = r;
-        break;
-      }
-      case FastOp::Sin:
-      case FastOp::Cos: {
-        const double t = a * factor;
-        const double et = absFactor * ea + kRound * std::fabs(t) + kTiny;
-        const double r = in.op == FastOp::Sin ? std::sin(t) : std::cos(t);
-        ea = et * kGrow + kFunction * std::fabs(r) + kTiny;
-        a = r;
-        break;
-      }
-      case FastOp::Atan: {
-        const double r = std::atan(a) / factor;
-        ea = ea / absFactor * kGrow + (kFunction + kRound) * std::fabs(r) + kTiny;
-        a = r;
-        break;
-      }
-      case FastOp::Asin:
-      case FastOp::Acos: {
-        const bool sine = in.op == FastOp::Asin;
-        if (ea == 0 && (a == 1 || a == -1 || (!sine && a == 0))) {
-          // The exact special values.
-          double r;
-          if (sine) {
-            r = a * kPiD / (2 * factor);
-          } else {
-            r = a == 0 ? kPiD / (2 * factor) : a == 1 ? 0 : kPiD / factor;
-          }
-          ea = 3 * kRound * std::fabs(r) + kTiny;
-          a = r;
-          break;
-        }
-        const double w = spread(a, ea);
-        const double top = std::fabs(a) + (ea != 0 ? w : 0);
-        if (top < 1) {
-          // The Extended forms through the arc tangent lose up to a few
-          // units near -1 and 1, as the slope grows.
-          const double slope = 1 / std::sqrt((1 - top) * (1 + top));
-          const double v = sine ? std::asin(a) : std::acos(a);
-          const double r = v / factor;
-          const double extra = sine ? 0 : kPiD;
-          ea = (((ea + 0x1p-50) * slope + kFunction * (std::fabs(v) + extra)) / absFactor) * kGrow +
-               kRound * std::fabs(r) + kTiny;
-          a = r;
-          break;
-        }
-        if (ea == 0 || std::fabs(a) - w > 1) return failWith(1, E, sp, ea, 0);
-        return false;
-      }
+  prog.variables[1] = xValue;
+  prog.variables[2] = yValue;
+  const FastInstr* ip = prog.fast.data();
+  if (ip == nullptr) return failWith(2, E, sp, ea, 0);
+
+#if defined(__GNUC__)
+  static const void* const labels[] = {
+#define CALVORA_ENGINE_FAST_LABEL(name) &&op_##name,
+      CALVORA_ENGINE_FAST_OPS(CALVORA_ENGINE_FAST_LABEL)
+#undef CALVORA_ENGINE_FAST_LABEL
+  };
+#define OP(name) op_##name:
+#define DISPATCH goto* labels[static_cast<int>(ip->op)]
+#define NEXT          \
+  do {                \
+    ++ip;             \
+    DISPATCH;         \
+  } while (false)
+  DISPATCH;
+  {
+#else
+#define OP(name) case FastOp::name:
+#define NEXT \
+  ++ip;      \
+  continue
+  for (;;) {
+    switch (ip->op) {
+#endif
+
+#define PUSH(value, error) \
+  D[sp] = a;               \
+  E[sp] = ea;              \
+  ++sp;                    \
+  a = (value);             \
+  ea = (error)
+#define SET(v)             \
+  do {                     \
+    const Value set_ = (v); \
+    a = set_.d;            \
+    ea = set_.e;           \
+  } while (false)
+
+    OP(Leaf) {
+      PUSH(*ip->operand, ip->error);
+      NEXT;
     }
+    OP(Fail) { return failWith(2, E, sp, ea, 0); }
+    OP(Add) {
+      --sp;
+      SET(add(D[sp], E[sp], a, ea));
+      NEXT;
+    }
+    OP(Sub) {
+      --sp;
+      SET(add(D[sp], E[sp], -a, ea));
+      NEXT;
+    }
+    OP(Mul) {
+      --sp;
+      SET(multiply(D[sp], E[sp], a, ea));
+      NEXT;
+    }
+    OP(Div) {
+      --sp;
+      Value v;
+      const Step step = divide(D[sp], E[sp], a, ea, v);
+      if (step == Step::failed) return failWith(6, E, sp, E[sp], ea);
+      if (step == Step::unknown) return false;
+      SET(v);
+      NEXT;
+    }
+    OP(PushAddLeaf) {
+      PUSH(*ip->operand2, ip->error2);
+      goto addLeaf;
+    }
+    OP(AddLeaf) {
+    addLeaf:
+      SET(add(a, ea, *ip->operand, ip->error));
+      NEXT;
+    }
+    OP(PushSubLeaf) {
+      PUSH(*ip->operand2, ip->error2);
+      goto subLeaf;
+    }
+    OP(SubLeaf) {
+    subLeaf:
+      SET(add(a, ea, -*ip->operand, ip->error));
+      NEXT;
+    }
+    OP(PushMulLeaf) {
+      PUSH(*ip->operand2, ip->error2);
+      goto mulLeaf;
+    }
+    OP(MulLeaf) {
+    mulLeaf:
+      SET(multiply(a, ea, *ip->operand, ip->error));
+      NEXT;
+    }
+    OP(PushDivLeaf) {
+      PUSH(*ip->operand2, ip->error2);
+      goto divLeaf;
+    }
+    OP(DivLeaf) {
+    divLeaf:
+      Value v;
+      const Step step = divide(a, ea, *ip->operand, ip->error, v);
+      if (step == Step::failed) return failWith(6, E, sp, ea, ip->error);
+      if (step == Step::unknown) return false;
+      SET(v);
+      NEXT;
+    }
+    OP(Pow)
+    OP(PowNeg) {
+      --sp;
+      const double l = D[sp], el = E[sp];
+      const Tri over = either(outside(l, el, kLower, kUpper), atLeast(a, ea, kTwenty));
+      if (over == Tri::yes) return failWith(7, E, sp, ea, el);
+      if (over == Tri::unknown) return false;
+      const double p = ip->op == FastOp::Pow ? a : -a;
+      const double ep = ea;
+      const Sign s = signOf(l, el);
+      bool integral = false, odd = false, oddRoot = false;
+      if (s == Sign::negative) {
+        // Whether the exponent is whole is decided only on an exact one.
+        if (ep != 0) return false;
+        integral = p == std::trunc(p);
+        odd = integral && std::fmod(p, 2.0) != 0;
+        if (!integral) {
+          const Extended q = 1 / static_cast<Extended>(p);
+          oddRoot = std::isfinite(q) && q == std::trunc(q) && std::fmod(q, 2.0L) != 0;
+        }
+      }
+      const Outcome out = power(l, el, s, p, ep, integral, odd, oddRoot);
+      if (out.step == Step::failed) return failWith(3, E, sp, ea, el);
+      if (out.step == Step::unknown) return false;
+      a = out.d;
+      ea = out.e;
+      NEXT;
+    }
+    OP(LeafPowSmall)
+    OP(MulLeafPowSmall)
+    OP(PowSmall) {
+      double factorValue = 0, factorError = 0;
+      if (ip->op != FastOp::PowSmall) {
+        if (ip->op == FastOp::MulLeafPowSmall) {
+          factorValue = a;
+          factorError = ea;
+          a = *ip->operand;
+          ea = 0;
+        } else {
+          PUSH(*ip->operand, 0);
+        }
+      }
+      const Tri over = outside(a, ea, kLower, kUpper);
+      if (over == Tri::yes) return failWith(7, E, sp, ea, factorError);
+      if (over == Tri::unknown) return false;
+      // A small whole exponent: products, continuous through zero.
+      const double sz = std::fabs(a) + 2 * ea;
+      double r, slope;
+      switch (ip->small) {
+        case 1:
+          r = a;
+          slope = 1;
+          break;
+        case 2:
+          r = a * a;
+          slope = sz;
+          break;
+        case 3:
+          r = a * a * a;
+          slope = sz * sz;
+          break;
+        default:
+          r = (a * a) * (a * a);
+          slope = sz * sz * sz;
+          break;
+      }
+      if (a == 0) {
+        r = 0;  // a zero base gives +0 whatever its sign
+        ea = ea == 0 ? 0 : ip->small * slope * ea * kGrow + kTiny;
+      } else {
+        // The Extended exp(n ln |a|) loses at most 2^-61 (n |ln a| + 2) of
+        // the result, with |ln a| under 745 for a double a.
+        const double n = ip->small;
+        ea = n * slope * ea * kGrow + std::fabs(r) * (kRound * n + 0x1p-48) + kTiny;
+      }
+      a = r;
+      if (ip->op == FastOp::MulLeafPowSmall) {
+        SET(multiply(factorValue, factorError, a, ea));
+      }
+      NEXT;
+    }
+    OP(PowConst) {
+      const Instr& src = *ip->source;
+      if (src.exponentOverflow) return failWith(7, E, sp, ea, 0);
+      const Tri over = outside(a, ea, kLower, kUpper);
+      if (over == Tri::yes) return failWith(7, E, sp, ea, 0);
+      if (over == Tri::unknown) return false;
+      const Outcome out =
+          power(a, ea, signOf(a, ea), ip->value, ip->error, src.integral, src.odd, src.oddRoot);
+      if (out.step == Step::failed) return failWith(3, E, sp, ea, 0);
+      if (out.step == Step::unknown) return false;
+      a = out.d;
+      ea = out.e;
+      NEXT;
+    }
+    OP(Negate) {
+      a = 0.0 - a;  // exact, and +0 for a zero as the subtraction gives
+      NEXT;
+    }
+    OP(Abs) {
+      a = std::fabs(a);
+      NEXT;
+    }
+    OP(Trunc) {
+      if (ea != 0) {
+        // One whole number, with one sign of zero, over the interval.
+        const double w = spread(a, ea);
+        const double low = std::trunc(a - w);
+        const double high = std::trunc(a + w);
+        if (!std::isfinite(w) || low != high || std::signbit(low) != std::signbit(high)) {
+          return false;
+        }
+      }
+      a = std::trunc(a);
+      ea = 0;
+      NEXT;
+    }
+    OP(Sqrt) {
+      const Sign s = signOf(a, ea);
+      if (s == Sign::negative) return failWith(4, E, sp, ea, 0);
+      if (s == Sign::unknown) return false;
+      const double r = std::sqrt(a);
+      if (ea != 0) {
+        ea = ea / (2 * std::sqrt(a - spread(a, ea))) * kGrow + kRound * r + kTiny;
+      } else {
+        ea = kRound * r + kTiny;
+      }
+      a = r;
+      NEXT;
+    }
+    OP(Ln)
+    OP(Log10) {
+      const Sign s = signOf(a, ea);
+      if (s == Sign::negative || s == Sign::zero) return failWith(5, E, sp, ea, 0);
+      if (s == Sign::unknown) return false;
+      const bool natural = ip->op == FastOp::Ln;
+      const double r = natural ? std::log(a) : std::log10(a);
+      const double slope = natural ? 1 : 0.43429448190325176;
+      ea = (ea != 0 ? ea / (a - spread(a, ea)) * slope * kGrow : 0) + kFunction * std::fabs(r) +
+           kTiny;
+      a = r;
+      NEXT;
+    }
+    OP(Exp)
+    OP(ExpNeg) {
+      const bool plain = ip->op == FastOp::Exp;
+      const Tri over =
+          plain ? outside(a, ea, kLower, kUpper) : outside(a, ea, kUpperNegated, kLowerNegated);
+      if (over == Tri::yes) return failWith(7, E, sp, ea, 0);
+      if (over == Tri::unknown) return false;
+      const double r = std::exp(plain ? a : -a);
+      if (ea != 0) {
+        const double w = spread(a, ea);
+        if (!(w < 0.5)) return false;
+        ea = r * (1 + 2 * w) * ea * kGrow + kFunction * r + kTiny;
+      } else {
+        ea = kFunction * r + kTiny;
+      }
+      a = r;
+      NEXT;
+    }
+    OP(Sin)
+    OP(Cos) {
+      const double factor = angleFactor;
+      const double t = a * factor;
+      const double et = std::fabs(factor) * ea + kRound * std::fabs(t) + kTiny;
+      const double r = ip->op == FastOp::Sin ? std::sin(t) : std::cos(t);
+      ea = et * kGrow + kFunction * std::fabs(r) + kTiny;
+      a = r;
+      NEXT;
+    }
+    OP(Atan) {
+      const double factor = angleFactor;
+      const double r = std::atan(a) / factor;
+      ea = ea / std::fabs(factor) * kGrow + (kFunction + kRound) * std::fabs(r) + kTiny;
+      a = r;
+      NEXT;
+    }
+    OP(Asin)
+    OP(Acos) {
+      const double factor = angleFactor;
+      const bool sine = ip->op == FastOp::Asin;
+      if (ea == 0 && (a == 1 || a == -1 || (!sine && a == 0))) {
+        // The exact special values.
+        double r;
+        if (sine) {
+          r = a * kPiD / (2 * factor);
+        } else {
+          r = a == 0 ? kPiD / (2 * factor) : a == 1 ? 0 : kPiD / factor;
+        }
+        ea = 3 * kRound * std::fabs(r) + kTiny;
+        a = r;
+        NEXT;
+      }
+      const double w = spread(a, ea);
+      const double top = std::fabs(a) + (ea != 0 ? w : 0);
+      if (top < 1) {
+        // The Extended forms through the arc tangent lose up to a few
+        // units near -1 and 1, as the slope grows.
+        const double slope = 1 / std::sqrt((1 - top) * (1 + top));
+        const double v = sine ? std::asin(a) : std::acos(a);
+        const double r = v / factor;
+        const double extra = sine ? 0 : kPiD;
+        ea = (((ea + 0x1p-50) * slope + kFunction * (std::fabs(v) + extra)) / std::fabs(factor)) *
+                 kGrow +
+             kRound * std::fabs(r) + kTiny;
+        a = r;
+        NEXT;
+      }
+      if (ea == 0 || std::fabs(a) - w > 1) return failWith(1, E, sp, ea, 0);
+      return false;
+    }
+    OP(End) { goto end; }
   }
-  if (prog.fast.empty()) return failWith(2, E, sp, ea, 0);
+#undef OP
+#undef NEXT
+#undef PUSH
+#undef SET
+#if defined(__GNUC__)
+#undef DISPATCH
+#else
+  }
+#endif
+end:
   // Entry 0 holds no value of the expression.
-  if ((sp > 1 && !finiteBelow(E + 1, sp - 1)) || !std::isfinite(ea)) return false;
-  if (ea == 0) {
-    const Single f = static_cast<Single>(a);
-    if (std::isinf(f)) return false;
-    result = f;
-    return true;
-  }
+  if (sp > 1 && !finiteBelow(E + 1, sp - 1)) return false;
   // Rounding is monotone: when both ends round to one Single, so does
-  // every value between them.
+  // every value between them. The ends must be one finite Single other
+  // than a zero, whose sign the bound cannot tell (an exact value reads
+  // its zero as it is).
   const double w = spread(a, ea);
-  const Single low = static_cast<Single>(a - w);
-  const Single high = static_cast<Single>(a + w);
-  if (low != high || low == 0 || std::isinf(low)) return false;
+  const Single low = static_cast<Single>(ea == 0 ? a : a - w);
+  const Single high = static_cast<Single>(ea == 0 ? a : a + w);
+  const std::uint32_t lowBits = std::bit_cast<std::uint32_t>(low);
+  if (lowBits != std::bit_cast<std::uint32_t>(high)) return false;
+  const std::uint32_t magnitude = lowBits & 0x7fffffffu;
+  if (magnitude >= 0x7f800000u || (magnitude == 0 && ea != 0)) return false;
   result = low;
   return true;
 }
 
+bool evaluateFast(Single& result) {
+  return runFast(program(), result);
+}
+
 }  // namespace engine
+
+Single evaluatePostfix(TValueNode*& stack) {
+  while (stack != nullptr) popValue(stack);
+  parseOk = true;
+  pointDefined = true;
+  Single result = 0;
+  if (engine::fastPathEnabled && engine::runFast(engine::program(), result)) [[likely]] {
+    ++engine::fastEvaluations;
+    if (parseOk) return result;
+  } else {
+    ++engine::extendedEvaluations;
+    const Extended v = engine::evaluateExtended();
+    if (parseOk) {
+      result = static_cast<Single>(v);
+      // Beyond the range of Single.
+      if (std::isinf(result)) platform::raiseRuntimeError(platform::kFloatOverflow);
+    }
+  }
+  if (!parseOk) {
+    pointDefined = false;
+    result = 0;
+    // Plotting skips the point and goes on; the calculator shows the error.
+    if (variableMode > 0) parseOk = true;
+  }
+  return result;
+}

@@ -39,60 +39,74 @@ struct Instr {
   int small;              // p when it is a whole number from 1 to 4, else 0
 };
 
-// The double path's form of an instruction: one operation code each.
+// The double path's operations. "Leaf" pushes a constant or a variable;
+// the "...Leaf" operations take their right operand from a leaf instead of
+// the stack; the "Push...Leaf" ones push a leaf and apply the operation to
+// it with a second leaf, so that a term such as x/3 or 2*x is one step.
+#define CALVORA_ENGINE_FAST_OPS(X) \
+  X(Leaf)                          \
+  X(End)                           \
+  X(Fail)                          \
+  X(Add)                           \
+  X(Sub)                           \
+  X(Mul)                           \
+  X(Div)                           \
+  X(AddLeaf)                       \
+  X(SubLeaf)                       \
+  X(MulLeaf)                       \
+  X(DivLeaf)                       \
+  X(PushAddLeaf)                   \
+  X(PushSubLeaf)                   \
+  X(PushMulLeaf)                   \
+  X(PushDivLeaf)                   \
+  X(Pow)                           \
+  X(PowNeg)                        \
+  X(PowConst)                      \
+  X(PowSmall)                      \
+  X(LeafPowSmall)                  \
+  X(MulLeafPowSmall)               \
+  X(Negate)                        \
+  X(Abs)                           \
+  X(Trunc)                         \
+  X(Sqrt)                          \
+  X(Ln)                            \
+  X(Log10)                         \
+  X(Exp)                           \
+  X(ExpNeg)                        \
+  X(Sin)                           \
+  X(Cos)                           \
+  X(Atan)                          \
+  X(Asin)                          \
+  X(Acos)
+
 enum class FastOp : std::uint8_t {
-  Const,
-  X,
-  Y,
-  Add,
-  Sub,
-  Mul,
-  Div,
-  Pow,
-  PowNeg,
-  PowConst,
-  PowSmall,
-  Abs,
-  Trunc,
-  Sqrt,
-  Ln,
-  Log10,
-  Exp,
-  ExpNeg,
-  Sin,
-  Cos,
-  Atan,
-  Asin,
-  Acos,
-  Fail,
-  // An operation whose right operand is a constant or a variable (the leaf).
-  AddLeaf,
-  SubLeaf,
-  MulLeaf,
-  DivLeaf,
-  // A variable to a small whole power, pushed; the top times it.
-  LeafPowSmall,
-  MulLeafPowSmall,
-  // 0 - top, exact.
-  Negate,
+#define CALVORA_ENGINE_FAST_OP_NAME(name) name,
+  CALVORA_ENGINE_FAST_OPS(CALVORA_ENGINE_FAST_OP_NAME)
+#undef CALVORA_ENGINE_FAST_OP_NAME
 };
 
 struct FastInstr {
-  FastOp op;
-  std::uint8_t leaf;    // the leaf of the fused operations: 0 value, 1 x, 2 y
-  int small;            // PowSmall: the whole exponent 1 to 4
-  double value;         // Const: the value; PowConst: the exponent
-  double error;         // Const, PowConst: its distance from the exact one
-  const Instr* source;  // PowConst: the facts about the exponent
+  FastOp op = FastOp::Fail;
+  std::uint8_t leaf = 0;    // the leaf: 0 the constant `value`, 1 x, 2 y
+  std::uint8_t leaf2 = 0;   // the same for the leaf that Push...Leaf pushes first
+  std::uint8_t small = 0;   // PowSmall and its fused forms: the whole exponent 1 to 4
+  const double* operand{};  // where the leaf's value is read
+  const double* operand2{};
+  double value = 0;   // a constant leaf; PowConst: the exponent
+  double error = 0;   // the leaf's (or exponent's) distance from the exact value
+  double value2 = 0;  // the first leaf of Push...Leaf
+  double error2 = 0;
+  const Instr* source{};  // PowConst: the facts about the exponent
 };
 
 struct Program {
   std::vector<Instr> instrs;
-  std::vector<FastInstr> fast;
+  std::vector<FastInstr> fast;  // ends with End (or Fail)
   std::size_t maxDepth = 0;
   std::vector<Extended> stack;  // room for maxDepth values
   std::vector<double> dstack;   // the same for the double path
   std::vector<double> estack;   // error bounds of the double path
+  double variables[3] = {0, 0, 0};  // 0, x and y as doubles, read by the leaves
 };
 
 extern constinit Program theProgram;

@@ -223,6 +223,19 @@ void centreIn(QLabel* label, int parentWidth, int less = 0) {
   label->move((parentWidth - label->width() - less) / 2, label->y());
 }
 
+// The label at the left of the link's two centred lines: between them when
+// it clears both, otherwise level with the one that leaves it room.
+void placeBesideLink(QLabel* label, const QLabel* firstLine, const QLabel* secondLine) {
+  label->adjustSize();
+  const auto clears = [label](const QLabel* line) { return label->geometry().right() < line->x(); };
+  if (clears(firstLine) && clears(secondLine)) return;
+  if (clears(firstLine)) {
+    label->move(label->x(), firstLine->y());
+  } else if (clears(secondLine)) {
+    label->move(label->x(), secondLine->y());
+  }
+}
+
 QLabel* makeLabel(QWidget* parent, const char* name, int top) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
@@ -364,7 +377,7 @@ Tinfo::Tinfo(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHi
   centreIn(Label2, Panel1->width(), 10);
   centreIn(Label1, Panel2->width());
   centreIn(Label4, Panel2->width());
-  Label3->adjustSize();
+  placeBesideLink(Label3, Label1, Label4);
 
   move((platform::screenWidth() - width()) / 2, (platform::screenHeight() - height()) / 2);
 }

@@ -17,7 +17,8 @@
 //       useProgramCursor({aiuto, ...}); bitmap(0) = platform::makeBitmap(...);
 //     }
 //   };
-//   Tfpoli* fpoli = nullptr;  // the window variable of the unit
+//   QPointer<Tfpoli> fpoli;  // the window variable of the unit: null once
+//                            // the window is gone
 //
 // The main menu creates the window and calls showTool() (apriStrumento).
 #pragma once

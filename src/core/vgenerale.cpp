@@ -1,6 +1,7 @@
 #include "core/vgenerale.h"
 
 #include "core/engineprogram.h"
+#include "core/vgeneralestato.h"
 
 Byte language = 1;
 bool showHints = true;
@@ -73,6 +74,7 @@ void resetSharedState() {
   angleFactor = 1;
   pointDefined = false;
   resetEngineState();
+  resetTransformationState();
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include "core/vgeneralestato.h"
 #include "graphs/immissione.h"
 #include "graphs/mostratangente.h"
 #include "graphs/plotcanvas.h"
@@ -33,8 +34,8 @@ constexpr int toolBarHeight = 30;
 
 // A tool button with its image of the main window's ImageList1 (its short
 // hint as text when the list has no such image).
-QToolButton* toolButton(QWidget* parent, QHBoxLayout* row, const char* name, int image,
-                        int hintRow, bool checkable = false) {
+QToolButton* toolButton(QWidget* parent, QHBoxLayout* row, const char* name, int image, int hintRow,
+                        bool checkable = false) {
   auto* b = new QToolButton(parent);
   b->setObjectName(QString::fromLatin1(name));
   b->setCheckable(checkable);
@@ -213,6 +214,7 @@ Tfpoli::Tfpoli(QWidget* owner) : Tstrumento(14, owner) {
 
   // The shared state of the transformation dialogs.
   showGrid = false;
+  rotoNewAxes = false;
   showSymmetryCentre = false;
   symmetryKind = 0;
   affineCoefTexts = {"0", "2", "0", "0", "0", "1"};
@@ -275,7 +277,13 @@ void Tfpoli::restorePicture() {
 }
 
 void Tfpoli::movePointer() {
-  platform::setCursorPos(width() / 2, platform::screenHeight() / 40);
+  movePointerAboveDrawing(width());
+}
+
+void Tfpoli::stopAnimation() {
+  if (!Timer1->enabled()) return;
+  Timer1->stop();
+  Progresso->hide();
 }
 
 bool Tfpoli::compile() {
@@ -338,6 +346,10 @@ void Tfpoli::aggiornaClick() {
 
   if (!nuovaFunzione(new Timmissione(this, graphFunctionText, fpoliDialogHints))) return;
 
+  // A tangent still running belongs to the old function: it must not go on
+  // drawing into the pictures of the new one.
+  stopAnimation();
+  tangentPaused_ = false;
   zeros_.clear();
   maxima_.clear();
   minima_.clear();
@@ -489,6 +501,12 @@ void Tfpoli::drawFirstDerivative() {
   drawSegments(*window_, drawDerivative(frame_, f));
   copyWindowInto(derivativePicture());
   derivativeCanvas_->setImage(&derivativePicture());
+  finishDerivative(f);
+}
+
+// The end of an f' drawing, animated or not: the picture joins the
+// combined one, the extrema are searched over the whole interval.
+void Tfpoli::finishDerivative(const Evaluator& f) {
   orInto(combinedPicture(), derivativePicture());
   const Extrema e = searchExtrema(frame_, f);
   maxima_ = e.maxima;
@@ -537,19 +555,8 @@ void Tfpoli::endAnimation() {
   Timer1->stop();
   showPicture(derivativePicture());
   Progresso->hide();
-  orInto(combinedPicture(), derivativePicture());
-  {
-    KeptExpression::Use use(animationExpression_);
-    const Extrema e = searchExtrema(frame_, engineEvaluator());
-    maxima_ = e.maxima;
-    minima_ = e.minima;
-  }
-  endExpression();
-  derivativeDone_ = true;
-  disegna->setEnabled(true);
-  indicatore->setEnabled(true);
-  segnaGraficoVisibile(2);
-  update();
+  KeptExpression::Use use(animationExpression_);
+  finishDerivative(engineEvaluator());
 }
 
 void Tfpoli::drawSecondDerivativeGraph() {
@@ -644,7 +651,10 @@ void Tfpoli::mouseMoveEvent(QMouseEvent* event) {
   FormMouseMove(p.x(), p.y());
 }
 
-void Tfpoli::mouseReleaseEvent(QMouseEvent*) {
+void Tfpoli::mouseReleaseEvent(QMouseEvent* event) {
+  // Only a click on the drawing itself: the tool bar and the bottom bar
+  // (and the popup menu of the tool bar) are not the client area's.
+  if (childAt(event->position().toPoint())) return;
   FormMouseUp();
 }
 

@@ -112,6 +112,7 @@ class Tfpoli : public Tstrumento {
   void drawFirstDerivative();
   void drawSecondDerivativeGraph();
   void endAnimation();
+  void finishDerivative(const Evaluator& f);
   void segnaGraficoVisibile(int k);
   void restorePicture();
   void showPicture(const QImage& picture);
@@ -119,6 +120,7 @@ class Tfpoli : public Tstrumento {
   void copyWindowInto(QImage& picture);
   void orInto(QImage& target, const QImage& source);
   void movePointer();
+  void stopAnimation();
   void showError(bool withBeep);
   void placeBottomBar();
   bool compile();

@@ -129,41 +129,52 @@ Curvature curvatureAt(const PlotFrame& fr, const Evaluator& f, Single x) {
   return r;
 }
 
-std::vector<Segment> drawDerivative(const PlotFrame& fr, const Evaluator& f) {
+namespace {
+
+// The segments of a sampled curve: value(x) gives a sample's ordinate
+// offset (the first one, at the left edge, only fills the previous value),
+// next(x) the following abscissa.
+template <class Value, class Next>
+std::vector<Segment> traceCurve(const PlotFrame& fr, Single xStart, int lowerBound, Value value,
+                                Next next) {
   std::vector<Segment> out;
-  const Single x0 = fr.firstX();
   const Single last = fr.lastX();
-  const Single step = 1.0f / static_cast<Single>(fr.unitaGriglia);
   const Single shift = fr.centreShift();
+  const Single x0 = fr.firstX();
   Continuity c;
-  c.prime(offset(x0, fr.scalaX), slopeAt(fr, f, x0).s);
-  for (Single x = x0 + derivativeStep; x <= last; x = stepForward(x, step)) {
-    const Slope s = slopeAt(fr, f, x);
+  c.prime(offset(x0, fr.scalaX), value(x0).value);
+  for (Single x = xStart; x <= last; x = next(x)) {
+    const Sample s = value(x);
     const Single X = offset(x, fr.scalaX);
-    if (c.test(s.s, s.ok, fr.clientHeight, -4, shift))
-      out.push_back({fr.screen(c.prevX, c.prevV), fr.screen(X, s.s)});
-    c.advance(X, s.s);
+    if (c.test(s.value, s.ok, fr.clientHeight, lowerBound, shift))
+      out.push_back({fr.screen(c.prevX, c.prevV), fr.screen(X, s.value)});
+    c.advance(X, s.value);
   }
   return out;
 }
 
-std::vector<Segment> drawSecondDerivative(const PlotFrame& fr, const Evaluator& f) {
-  std::vector<Segment> out;
-  const Single x0 = fr.firstX();
-  const Single last = fr.lastX();
+}  // namespace
+
+std::vector<Segment> drawDerivative(const PlotFrame& fr, const Evaluator& f) {
   const Single step = 1.0f / static_cast<Single>(fr.unitaGriglia);
-  const Single shift = fr.centreShift();
-  Continuity c;
-  c.prime(offset(x0, fr.scalaX), curvatureAt(fr, f, x0).d);
-  for (Single x = x0; x <= last;) {
-    const Single X = offset(x, fr.scalaX);
-    const Curvature d = curvatureAt(fr, f, x);
-    if (c.test(d.d, d.ok, fr.clientHeight, -3, shift))
-      out.push_back({fr.screen(c.prevX, c.prevV), fr.screen(X, d.d)});
-    c.advance(X, d.d);
-    x = stepForward(x + secondDerivativeStep, step);
-  }
-  return out;
+  return traceCurve(
+      fr, fr.firstX() + derivativeStep, -4,
+      [&](Single x) {
+        const Slope s = slopeAt(fr, f, x);
+        return Sample{s.s, s.ok};
+      },
+      [&](Single x) { return stepForward(x, step); });
+}
+
+std::vector<Segment> drawSecondDerivative(const PlotFrame& fr, const Evaluator& f) {
+  const Single step = 1.0f / static_cast<Single>(fr.unitaGriglia);
+  return traceCurve(
+      fr, fr.firstX(), -3,
+      [&](Single x) {
+        const Curvature d = curvatureAt(fr, f, x);
+        return Sample{d.d, d.ok};
+      },
+      [&](Single x) { return stepForward(x + secondDerivativeStep, step); });
 }
 
 Extrema searchExtrema(const PlotFrame& fr, const Evaluator& f) {

@@ -265,7 +265,10 @@ void Canvas::drawSegment(int x0, int y0, int x1, int y1, bool lastPoint, bool pa
   for (std::int64_t i = first; i <= last; ++i) {
     std::int64_t major = major0 + majorDir * i;
     std::int64_t minor = minor0;
-    if (n > 0) minor += minorDir * ((2 * i * an + n) / (2 * n));
+    // The product can pass 2^63 for lines between far points; 128 bits hold
+    // it.
+    if (n > 0)
+      minor += minorDir * static_cast<std::int64_t>((__int128{2} * i * an + n) / (__int128{2} * n));
     if (minor < -3 || minor > (xMajor ? image_->height() : image_->width()) + 3) continue;
     int px = static_cast<int>(xMajor ? major : minor);
     int py = static_cast<int>(xMajor ? minor : major);

@@ -9,6 +9,55 @@ namespace platform {
 namespace {
 
 const QString kSans = QStringLiteral("DejaVu Sans");
+const QString kSerif = QStringLiteral("DejaVu Serif");
+
+// The dingbats face "Monotype sorts": the signs its letters stand for (the
+// lists use "l", a filled round bullet); 0 keeps the character.
+char16_t dingbatChar(char16_t c) {
+  switch (c) {
+    case u'l':
+      return u'\u25CF';  // black circle
+    case u'm':
+      return u'\u274D';  // shadowed white circle
+    case u'n':
+      return u'\u25A0';  // black square
+    case u'o':
+      return u'\u274F';  // lower right drop-shadowed white square
+    case u'p':
+      return u'\u2750';  // upper right drop-shadowed white square
+    case u'q':
+      return u'\u2751';  // lower right shadowed white square
+    case u'r':
+      return u'\u2752';  // upper right shadowed white square
+    case u's':
+      return u'\u25B2';  // black up-pointing triangle
+    case u't':
+      return u'\u25BC';  // black down-pointing triangle
+    case u'u':
+      return u'\u25C6';  // black diamond
+    case u'H':
+      return u'\u2605';  // black star
+    case u'4':
+      return u'\u2714';  // heavy check mark
+    default:
+      return 0;
+  }
+}
+
+// The text with each character that the face shows as another sign
+// replaced by that sign.
+QString mapChars(const QString& text, char16_t (*map)(char16_t)) {
+  QString out = text;
+  for (QChar& ch : out) {
+    char16_t mapped = map(ch.unicode());
+    if (mapped != 0) ch = QChar(mapped);
+  }
+  return out;
+}
+
+bool isDingbatFont(const QString& designName) {
+  return designName.compare(QLatin1String("Monotype sorts"), Qt::CaseInsensitive) == 0;
+}
 
 // The Symbol face's letters and signs, from 0x20 on; 0 keeps the character.
 char16_t symbolChar(char16_t c) {
@@ -179,9 +228,10 @@ bool isSymbolFont(const QString& designName) {
 }
 
 QString fontFamily(const QString& designName) {
-  Q_UNUSED(designName);
-  // Every face of the designs is shown in the installed sans-serif face; the
-  // Symbol face's Greek letters are in it too.
+  // The serif face of the designs is shown in the installed serif face,
+  // every other one in the installed sans-serif face; the Greek letters of
+  // "Symbol" and the signs of "Monotype sorts" are in it too.
+  if (designName.compare(QLatin1String("MS Serif"), Qt::CaseInsensitive) == 0) return kSerif;
   return kSans;
 }
 
@@ -211,20 +261,21 @@ QFont designFont(const QString& name, int pointSize, bool bold) {
 }
 
 QString symbolText(const QString& text) {
-  QString out = text;
-  for (QChar& ch : out) {
-    char16_t mapped = symbolChar(ch.unicode());
-    if (mapped != 0) ch = QChar(mapped);
-  }
-  return out;
+  return mapChars(text, symbolChar);
 }
 
 QString displayText(const Font& font, const QString& text) {
   return displayText(font.name, text);
 }
 
+QString dingbatText(const QString& text) {
+  return mapChars(text, dingbatChar);
+}
+
 QString displayText(const QString& fontName, const QString& text) {
-  return isSymbolFont(fontName) ? symbolText(text) : text;
+  if (isSymbolFont(fontName)) return symbolText(text);
+  if (isDingbatFont(fontName)) return dingbatText(text);
+  return text;
 }
 
 }  // namespace platform

@@ -1,7 +1,9 @@
-// Fonts: the program's designs name "MS Sans Serif", "Arial" and "Symbol".
-// The two text faces map to the sans-serif face that the set-up installs
-// (DejaVu Sans); "Symbol" shows its letters as the Greek characters they
-// stand for, through symbolText().
+// Fonts: the program's designs name "MS Sans Serif", "Arial", "MS Serif",
+// "Symbol" and "Monotype sorts". "MS Serif" maps to the serif face that the
+// set-up installs (DejaVu Serif), the others to its sans-serif face (DejaVu
+// Sans); "Symbol" shows its letters as the Greek characters they stand
+// for, through symbolText(), and "Monotype sorts" as its signs, through
+// dingbatText().
 #pragma once
 
 #include <QColor>
@@ -41,7 +43,11 @@ QFont designFont(const QString& name, int pointSize, bool bold = false);
 // alpha, 'd' delta, 'D' capital delta, 'e' epsilon, 's' sigma, 'S' capital
 // sigma, 'r' rho, 'j' phi, and the other letters and signs of that face.
 QString symbolText(const QString& text);
-// The text to show in a font: symbolText() for "Symbol", the text otherwise.
+// The signs that a text written in "Monotype sorts" shows: 'l' is a filled
+// round bullet, 'n' a filled square, 'u' a filled diamond, and so on.
+QString dingbatText(const QString& text);
+// The text to show in a font: symbolText() for "Symbol", dingbatText() for
+// "Monotype sorts", the text otherwise.
 QString displayText(const Font& font, const QString& text);
 QString displayText(const QString& fontName, const QString& text);
 

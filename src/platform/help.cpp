@@ -1,5 +1,7 @@
 #include "platform/help.h"
 
+#include <utility>
+
 namespace platform {
 
 namespace {
@@ -28,9 +30,7 @@ QString helpFile() {
 }
 
 HelpHandler setHelpHandler(HelpHandler handler) {
-  HelpHandler old = std::move(state().handler);
-  state().handler = std::move(handler);
-  return old;
+  return std::exchange(state().handler, std::move(handler));
 }
 
 void openHelpTopic(int topic) {

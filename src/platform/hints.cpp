@@ -5,6 +5,7 @@
 #include <QTextDocument>
 #include <QVariant>
 #include <QWidget>
+#include <utility>
 
 namespace platform {
 
@@ -86,9 +87,7 @@ bool showHint(const QWidget* control) {
 }
 
 HintHandler setHintHandler(HintHandler handler) {
-  HintHandler old = std::move(state().handler);
-  state().handler = std::move(handler);
-  return old;
+  return std::exchange(state().handler, std::move(handler));
 }
 
 bool hasHintHandler() {

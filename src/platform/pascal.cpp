@@ -1,8 +1,10 @@
 #include "platform/pascal.h"
 
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "platform/runtimeerror.h"
@@ -201,6 +203,44 @@ std::string Str(long double value) {
 
 std::string StrInt(std::int64_t value, int width) {
   return padLeft(std::to_string(value), width);
+}
+
+int Val(std::string_view text, long double& value) {
+  value = 0;
+  const size_t n = text.size();
+  auto isDigit = [&](size_t i) { return i < n && text[i] >= '0' && text[i] <= '9'; };
+  auto failAt = [&](size_t i) { return static_cast<int>(i) + 1; };
+  size_t i = 0;
+  while (i < n && text[i] == ' ') ++i;
+  const size_t start = i;
+  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+  bool digits = false;
+  while (isDigit(i)) {
+    ++i;
+    digits = true;
+  }
+  if (i < n && text[i] == '.') {
+    ++i;
+    while (isDigit(i)) {
+      ++i;
+      digits = true;
+    }
+  }
+  if (!digits) return failAt(i);
+  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    if (!isDigit(i)) return failAt(i);
+    while (isDigit(i)) ++i;
+  }
+  if (i < n) return failAt(i);
+  // The text is a number; the C library reads it exactly as written.
+  const std::string number(text.substr(start));
+  errno = 0;
+  const long double v = std::strtold(number.c_str(), nullptr);
+  if (!std::isfinite(v) || (errno == ERANGE && std::fabs(v) > 1)) return failAt(n);
+  value = v;
+  return 0;
 }
 
 std::string cut(std::string_view text, int n) {

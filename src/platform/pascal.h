@@ -55,6 +55,14 @@ template <std::integral T>
 std::string Str(T value, int width) {
   return StrInt(static_cast<std::int64_t>(value), width);
 }
+// Val(s, v, code) of a real: reads a decimal number with a point as the
+// separator (leading blanks, an optional sign, digits with an optional
+// fraction, an optional exponent "E" or "e" with an optional sign). Returns
+// 0 when the whole text is read, otherwise the position (from 1) of the
+// first character that cannot be read, or the length + 1 when the text
+// ends too early (an empty text gives 1) or its value is beyond the range
+// of an Extended; value is then 0.
+int Val(std::string_view text, long double& value);
 // The first n characters of a text (the whole text when shorter).
 std::string cut(std::string_view text, int n);
 // Str(v:1:d) cut to n characters: the usual way a value is shown.

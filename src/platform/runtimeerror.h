@@ -26,4 +26,10 @@ inline constexpr const char* kRangeCheckError = "Range check error";
   throw RuntimeError(message);
 }
 
+// A string list asked for an item at or beyond its count (or below 0):
+// "List index out of bounds (5)".
+[[noreturn]] inline void raiseListIndexError(long long index) {
+  raiseRuntimeError("List index out of bounds (" + std::to_string(index) + ")");
+}
+
 }  // namespace platform

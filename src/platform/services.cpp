@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QUrl>
+#include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -18,7 +20,7 @@ struct State {
   int cursorMoves = 0;
   std::function<void(QPoint)> cursorHook;
   QSize screen;
-  int ppi = 96;
+  int ppi = 0;  // 0: the screen's own
   int hourglassDepth = 0;
   QString title = QStringLiteral("Calvora");
   MessageHook messageHook;
@@ -63,9 +65,7 @@ int cursorMoveCount() {
   return state().cursorMoves;
 }
 std::function<void(QPoint)> setCursorPosHook(std::function<void(QPoint)> hook) {
-  auto old = std::move(state().cursorHook);
-  state().cursorHook = std::move(hook);
-  return old;
+  return std::exchange(state().cursorHook, std::move(hook));
 }
 
 QSize screenSize() {
@@ -85,10 +85,17 @@ void setScreenSize(QSize size) {
   state().screen = size;
 }
 int pixelsPerInch() {
-  return state().ppi;
+  if (state().ppi > 0) return state().ppi;
+  if (qApp != nullptr) {
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+      const qreal dpi = screen->logicalDotsPerInch();
+      if (dpi >= 48 && dpi <= 480) return qRound(dpi);
+    }
+  }
+  return 96;
 }
 void setPixelsPerInch(int ppi) {
-  state().ppi = ppi > 0 ? ppi : 96;
+  state().ppi = std::max(ppi, 0);
 }
 
 void setHourglass(bool on) {
@@ -112,9 +119,7 @@ QString applicationTitle() {
 }
 
 MessageHook setMessageHook(MessageHook hook) {
-  MessageHook old = std::move(state().messageHook);
-  state().messageHook = std::move(hook);
-  return old;
+  return std::exchange(state().messageHook, std::move(hook));
 }
 
 int messageBox(const QString& text, MessageKind kind, int buttons, const QString& title) {
@@ -183,16 +188,18 @@ void showRuntimeError(const QString& text) {
   struct Reset {
     ~Reset() { state().errorBoxOpen = false; }
   } reset;
-  messageBox(text, MessageKind::Error, Ok);
+  // The box ends the message with a full stop unless it ends in a sign
+  // that sorts up to '.' (a closing bracket, say).
+  QString shown = text;
+  if (!shown.isEmpty() && shown.back() > QLatin1Char('.')) shown += QLatin1Char('.');
+  messageBox(shown, MessageKind::Error, Ok);
 }
 int runtimeErrorCount() {
   return state().runtimeErrors;
 }
 
 ShellHook setShellHook(ShellHook hook) {
-  ShellHook old = std::move(state().shellHook);
-  state().shellHook = std::move(hook);
-  return old;
+  return std::exchange(state().shellHook, std::move(hook));
 }
 bool openUrl(const QString& url) {
   State& s = state();

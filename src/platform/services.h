@@ -31,9 +31,10 @@ QSize screenSize();
 int screenWidth();
 int screenHeight();
 void setScreenSize(QSize size);  // an empty size goes back to the real one
-// Logical pixels per inch: 96 unless set (120 is "large fonts").
+// Logical pixels per inch: the primary screen's (96 without one), unless a
+// test fixed it (120 is "large fonts").
 int pixelsPerInch();
-void setPixelsPerInch(int ppi);
+void setPixelsPerInch(int ppi);  // 0 goes back to the screen's own
 
 // The hourglass cursor of long drawings, application-wide. Nested calls
 // count: the cursor goes back when every "on" has had its "off".
@@ -72,7 +73,8 @@ void showMessage(const QString& text);
 // Every box shown since the last clear (kept also when a hook answers).
 const std::vector<MessageRequest>& shownMessages();
 void clearShownMessages();
-// The error box of a run-time error. While one is open, further errors are
+// The error box of a run-time error: the text with a full stop added
+// ("Floating point overflow."). While one is open, further errors are
 // counted but show no second box.
 void showRuntimeError(const QString& text);
 int runtimeErrorCount();

@@ -139,14 +139,18 @@ WindowTimer::~WindowTimer() {
 }
 
 void WindowTimer::setInterval(int ms) {
+  if (ms == interval_) return;
   interval_ = ms;
-  count_ = 0;
-  startTick_ = clock().ticks;
-  scheduleReal();
+  restart();
 }
 
 void WindowTimer::setEnabled(bool enabled) {
+  if (enabled == enabled_) return;
   enabled_ = enabled;
+  restart();
+}
+
+void WindowTimer::restart() {
   count_ = 0;
   startTick_ = clock().ticks;
   scheduleReal();

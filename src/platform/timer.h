@@ -29,8 +29,9 @@ class TickSource {
 };
 
 // A window timer: fires onTimer every interval while enabled. A new timer
-// is disabled, with an interval of 1000 ms. Setting the
-// interval or enabling restarts the count. An interval of 0 never fires. A
+// is disabled, with an interval of 1000 ms. Changing the interval or
+// enabling a disabled timer restarts the count; setting the value it
+// already has changes nothing. An interval of 0 never fires. A
 // run-time error inside onTimer is reported like any other (error box), and
 // a timer never fires again while its own onTimer is still running.
 class WindowTimer : public QObject {
@@ -56,6 +57,7 @@ class WindowTimer : public QObject {
  private:
   friend class TickDriver;
   void tick(long long elapsedTicks);
+  void restart();  // counts from the current tick
   int interval_ = 1000;
   bool enabled_ = false;
   bool running_ = false;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QToolButton>
 #include <memory>
 
 #include "support/gallery.h"
@@ -14,21 +15,8 @@ using namespace combinatorio;
 
 namespace {
 
-class TcombinaTest : public CombinatoricsWindowTest {
+class TcombinaTest : public ToolWindowTest<Tcombina> {
  protected:
-  void SetUp() override {
-    CombinatoricsWindowTest::SetUp();
-    open();
-  }
-  void TearDown() override {
-    delete w.data();
-    CombinatoricsWindowTest::TearDown();
-  }
-  void open() {
-    delete w.data();
-    w = new Tcombina(nullptr);
-    w->show();
-  }
   // Chooses the data and presses aggiorna; the listing runs on the next tick.
   void list(int kind, int elements, int n, int k) {
     w->tipo->setCurrentIndex(kind);
@@ -39,8 +27,6 @@ class TcombinaTest : public CombinatoricsWindowTest {
     platform::TickSource::advanceTicks(1);
   }
   QImage picture() { return w->backingImage(); }
-
-  QPointer<Tcombina> w;
 };
 
 const QColor black(0, 0, 0);
@@ -61,6 +47,11 @@ TEST_F(TcombinaTest, CreationSetsTheWindowUp) {
   EXPECT_FALSE(w->Panel1->isVisible());
   EXPECT_GT(w->charsPerLine(), 0);
   EXPECT_GT(w->lineHeight(), 0);
+  // The tool buttons show images 3 and 1 of the main window's ImageList1.
+  for (auto [button, image] : {std::pair{w->aggiorna, 3}, std::pair{w->aiuto, 1}}) {
+    ASSERT_FALSE(button->icon().isNull()) << image;
+    EXPECT_EQ(button->icon().pixmap(16, 16).toImage(), host.images.pixmap(image).toImage());
+  }
   w->close();
   EXPECT_TRUE(toolClosed[27]);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

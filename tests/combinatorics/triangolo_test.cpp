@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QToolButton>
 
 #include "support/gallery.h"
 #include "windowfixture.h"
@@ -16,21 +17,8 @@ namespace {
 const QColor black(0, 0, 0);
 const QColor white(255, 255, 255);
 
-class TbinomioTest : public CombinatoricsWindowTest {
+class TbinomioTest : public ToolWindowTest<Tbinomio> {
  protected:
-  void SetUp() override {
-    CombinatoricsWindowTest::SetUp();
-    open();
-  }
-  void TearDown() override {
-    delete w.data();
-    CombinatoricsWindowTest::TearDown();
-  }
-  void open() {
-    delete w.data();
-    w = new Tbinomio(nullptr);
-    w->show();
-  }
   void full(int n) {
     w->tipo->setCurrentIndex(0);
     w->ppotenza->setValue(n);
@@ -46,8 +34,6 @@ class TbinomioTest : public CombinatoricsWindowTest {
   int inkAt(int x, int y, int width = 14) {
     return countColour(w->backingImage(), QRect(x, y, width, 14), white);
   }
-
-  QPointer<Tbinomio> w;
 };
 
 }  // namespace
@@ -62,6 +48,10 @@ TEST_F(TbinomioTest, CreationDefaults) {
   EXPECT_EQ(w->pcoeff->maximum(), 4);
   EXPECT_FALSE(w->pcoeff->isEnabled());
   EXPECT_FALSE(w->StaticText1->isVisible());
+  for (auto [button, image] : {std::pair{w->via, 3}, std::pair{w->aiuto, 1}}) {
+    ASSERT_FALSE(button->icon().isNull()) << image;
+    EXPECT_EQ(button->icon().pixmap(16, 16).toImage(), host.images.pixmap(image).toImage());
+  }
   // Nothing is drawn before via.
   EXPECT_EQ(countNot(w->backingImage(), QRect(0, 60, 600, 300), black), 0);
   w->close();
@@ -106,6 +96,22 @@ TEST_F(TbinomioTest, CoefficientModeRules) {
   // Entering the coefficient mode takes k from its up-down.
   w->tipo->setCurrentIndex(1);
   EXPECT_EQ(w->coefficientIndex(), w->pcoeff->value());
+
+  // A number typed into the edit moves the up-down, kept within 0..n.
+  w->ppotenza->setValue(10);
+  EXPECT_FALSE(w->coeff->isReadOnly());
+  struct Typed {
+    const char* text;
+    int k;
+  } typed[] = {{"7", 7}, {"25", 10}, {"x", 10}, {"0", 0}};
+  for (const Typed& t : typed) {
+    w->coeff->setText(t.text);
+    emit w->coeff->textEdited(t.text);
+    EXPECT_EQ(w->pcoeff->value(), t.k) << t.text;
+    EXPECT_EQ(w->coefficientIndex(), t.k) << t.text;
+  }
+  emit w->coeff->editingFinished();
+  EXPECT_EQ(w->coeff->text(), "0");
 }
 
 TEST_F(TbinomioTest, CoefficientModeTitleAndLine) {

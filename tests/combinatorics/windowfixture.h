@@ -1,11 +1,14 @@
 // A tool window of the combinatorics tools in a test: the shared state of
-// a fresh run on a 1024 x 768 screen, manual timer ticks, no main window.
+// a fresh run on a 1024 x 768 screen, manual timer ticks, and a stand-in
+// main window that offers ImageList1 (no client area: the window stands on
+// its own).
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 #include <QRect>
 
 #include "core/strumento.h"
@@ -13,6 +16,30 @@
 #include "platform/canvas.h"
 #include "platform/services.h"
 #include "platform/timer.h"
+
+inline void loadProgramResources() {
+  Q_INIT_RESOURCE(calvora);
+}
+
+class StandInMainWindow : public MainWindowHost {
+ public:
+  StandInMainWindow() {
+    loadProgramResources();
+    images.loadBuiltIn();
+  }
+  void hideBackground() override { background = false; }
+  void showBackgroundIfIdle() override {
+    for (int k = 1; k <= toolCount; ++k)
+      if (!toolClosed[k]) return;
+    background = true;
+  }
+  TImageList& ImageList1() override { return images; }
+  QMdiArea* mdiArea() override { return nullptr; }
+  QWidget* frame() override { return nullptr; }
+
+  TImageList images;
+  bool background = true;
+};
 
 class CombinatoricsWindowTest : public ::testing::Test {
  protected:
@@ -26,8 +53,10 @@ class CombinatoricsWindowTest : public ::testing::Test {
     labelHeight = m.labelHeight;
     labelTop = m.labelTop;
     platform::TickSource::setManual(true);
+    setMainWindow(&host);
   }
   void TearDown() override {
+    setMainWindow(nullptr);
     platform::TickSource::setManual(false);
     platform::setScreenSize(QSize());
     resetSharedState();
@@ -44,4 +73,27 @@ class CombinatoricsWindowTest : public ::testing::Test {
   static int countNot(const QImage& image, const QRect& r, QColor colour) {
     return r.width() * r.height() - countColour(image, r, colour);
   }
+
+  StandInMainWindow host;
+};
+
+// One open window of type W at a time; open() makes a fresh one.
+template <class W>
+class ToolWindowTest : public CombinatoricsWindowTest {
+ protected:
+  void SetUp() override {
+    CombinatoricsWindowTest::SetUp();
+    open();
+  }
+  void TearDown() override {
+    delete w.data();
+    CombinatoricsWindowTest::TearDown();
+  }
+  void open() {
+    delete w.data();
+    w = new W(nullptr);
+    w->show();
+  }
+
+  QPointer<W> w;
 };

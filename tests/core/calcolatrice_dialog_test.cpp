@@ -54,7 +54,8 @@ TEST_F(CalculatorDialog, CaptionOfEachLanguage) {
     dialog.FormActivate();
     EXPECT_EQ(dialog.windowTitle(), QString::fromLatin1(captions[l]));
     EXPECT_EQ(dialog.risulta->text().toStdString(), platform::win1252ToUtf8(hintTexts[5]));
-    press(dialog, {"Button2", "Button11", "Button4", "Button15"});
+    press(dialog, {"Button2", "Button11", "Button4", "Button15", "Button33"});
+    EXPECT_FALSE(dialog.Label1->text().isEmpty());
     saveToGallery(&dialog, gallery[l]);
   }
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/calcolatrice.h"
 #include "core/vgenerale.h"
+#include "platform/runtimeerror.h"
 
 namespace {
 
@@ -155,6 +157,19 @@ TEST_F(Calculator, MemoryOutlivesTheDialogButNotItsLabel) {
   reopened.memoryClear();
   EXPECT_EQ(reopened.memoryLabel(), "");
   EXPECT_EQ(calculatorMemory, 0.0L);
+}
+
+TEST_F(Calculator, AMemoryBeyondTheRangeIsARunTimeErrorAndKeepsItsValue) {
+  parseOk = true;
+  calcResult = std::numeric_limits<Extended>::max();
+  model.memoryAdd();
+  EXPECT_THROW(model.memoryAdd(), platform::RuntimeError);
+  EXPECT_EQ(calculatorMemory, std::numeric_limits<Extended>::max());
+  calcResult = -calcResult;
+  EXPECT_THROW(model.memorySubtract(), platform::RuntimeError);
+  model.memoryAdd();
+  EXPECT_EQ(calculatorMemory, 0.0L);
+  EXPECT_EQ(model.memoryLabel(), "0");
 }
 
 }  // namespace

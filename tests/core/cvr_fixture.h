@@ -33,10 +33,11 @@ class ShellTestTool : public Tstrumento {
 
 class MainWindowTest : public ::testing::Test {
  protected:
-  // Ticks to the credits (the 41st of Timer3) and enough for the frame (25
-  // more of Timer1, which fires on every third tick: 35 ms against 15.625).
+  // Ticks to the credits (Timer3 fires on every tick: the 41st) and to the
+  // frame (25 firings of Timer1, which fires on every third tick, 35 ms
+  // against 15.625, and counts from the tick after the one that started it).
   static constexpr int ticksToCredits = 41;
-  static constexpr int ticksToFrame = ticksToCredits + 25 * 3 + 3;
+  static constexpr int ticksToFrame = ticksToCredits + 25 * 3;
 
   void SetUp() override {
     previousFolder_ = QDir::currentPath();

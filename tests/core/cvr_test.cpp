@@ -1,5 +1,6 @@
 // The main window: the splash, the frame, the menu and the window commands.
 #include <QAction>
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenu>
@@ -8,6 +9,7 @@
 #include <set>
 
 #include "core/menutexts.h"
+#include "core/riguardo.h"
 #include "core/texttables.h"
 #include "cvr_fixture.h"
 #include "platform/win1252.h"
@@ -40,24 +42,19 @@ TEST_F(MainWindowTest, SplashThenFrameAfterTheDesignedTicks) {
   EXPECT_FALSE(w->Label3->isHidden());
   EXPECT_EQ(w->Timer3, nullptr);
 
-  // The frame comes with the 25th firing of Timer1, at least 875 ms after
-  // the credits.
+  // The frame comes with the 25th firing of Timer1, 75 ticks (1171.875 ms,
+  // at least the designed 875) after the credits, and not one tick earlier.
   ASSERT_NE(w->Timer1, nullptr);
   QPointer<platform::WindowTimer> timer1 = w->Timer1;
-  int ticks = 0;
-  while (timer1 && timer1->fireCount() < 24 && ticks < 500) {
-    platform::TickSource::advanceTicks(1);
-    ++ticks;
-  }
+  platform::TickSource::advanceTicks(ticksToFrame - ticksToCredits - 1);
   ASSERT_FALSE(timer1.isNull());
+  EXPECT_EQ(timer1->fireCount(), 24);
+  EXPECT_EQ(splashTicks, 65);
   EXPECT_FALSE(w->splashEnded());
   EXPECT_FALSE(backgroundShown());
-  while (!w->splashEnded() && ticks < 500) {
-    platform::TickSource::advanceTicks(1);
-    ++ticks;
-  }
+  platform::TickSource::advanceTicks(1);
   EXPECT_TRUE(w->splashEnded());
-  EXPECT_GE(ticks * platform::TickSource::kTickMs, 875.0);
+  EXPECT_GE((ticksToFrame - ticksToCredits) * platform::TickSource::kTickMs, 875.0);
   EXPECT_EQ(splashTicks, 66);
   EXPECT_EQ(w->menuWidget(), w->MainMenu1);
   EXPECT_EQ(w->Imavvio, nullptr);
@@ -71,9 +68,17 @@ TEST_F(MainWindowTest, SplashThenFrameAfterTheDesignedTicks) {
   EXPECT_EQ(barHeight, 2 * textHeight);
   EXPECT_EQ(labelHeight, textHeight + 4);
   EXPECT_EQ(labelTop, (barHeight - labelHeight) / 2);
-  const QPoint pointer =
-      w->mdiArea()->mapToGlobal(QPoint(w->mdiArea()->width() / 2, w->mdiArea()->height() / 10));
-  EXPECT_EQ(platform::lastCursorPos(), pointer);
+  // The pointer goes to the client's half width and tenth height taken as
+  // screen coordinates.
+  EXPECT_EQ(platform::lastCursorPos(),
+            QPoint(w->mdiArea()->width() / 2, w->mdiArea()->height() / 10));
+
+  // The picture stays aligned to the top of the client as the frame resizes.
+  w->showNormal();
+  w->resize(700, 500);
+  QApplication::processEvents();
+  ASSERT_NE(w->mdiArea()->width() - 4, toolWidth);
+  EXPECT_EQ(w->Imsfondo->geometry(), QRect(0, 0, w->mdiArea()->width() - 4, toolHeight + 3));
 
   // Further ticks change nothing.
   platform::TickSource::advanceTicks(200);
@@ -163,6 +168,31 @@ TEST_F(MainWindowTest, CloseAllClosesEveryToolAndShowsTheBackground) {
   EXPECT_TRUE(w->mdiArea()->subWindowList().isEmpty());
 }
 
+// A window that does not let itself close keeps its entry through "Chiude
+// tutte"; the others close and set theirs.
+class StubbornTool : public ShellTestTool {
+ public:
+  using ShellTestTool::ShellTestTool;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+TEST_F(MainWindowTest, CloseAllNeverMarksAWindowStillOpenAsClosed) {
+  useTestTool(3);
+  overrideToolFactory(21, [](QWidget* owner) { return new StubbornTool(21, owner); });
+  Tcalvorum* w = makeFrame();
+  w->apriStrumento(3);
+  w->apriStrumento(21);
+  w->Chiudetutte1Click();
+  overrideToolFactory(21, nullptr);
+  EXPECT_TRUE(toolClosed[3]);
+  EXPECT_FALSE(toolClosed[21]);
+  EXPECT_FALSE(backgroundShown());
+  ASSERT_NE(w->toolWindow(21), nullptr);
+  EXPECT_EQ(w->openTools().size(), 1u);
+}
+
 TEST_F(MainWindowTest, HintsItemSetsTheSettingForLaterWindows) {
   useTestTool(3);
   useTestTool(21);
@@ -185,15 +215,15 @@ TEST_F(MainWindowTest, ShellAddressesMinimiseOnlyWhenOpened) {
   w->menuItem(QStringLiteral("eMail1"))->trigger();
   ASSERT_EQ(platform::openedUrls().size(), 1u);
   EXPECT_EQ(platform::openedUrls()[0],
-            QStringLiteral("mailto:") + QLatin1String(makerEmailAddress));
+            QStringLiteral("mailto:") + QLatin1String(programEmailAddress));
   EXPECT_FALSE(w->isMinimized());
   ASSERT_EQ(platform::shownMessages().size(), 1u);
-  EXPECT_TRUE(platform::shownMessages()[0].text.contains(QLatin1String(makerEmailAddress)));
+  EXPECT_TRUE(platform::shownMessages()[0].text.contains(QLatin1String(programEmailAddress)));
 
   shellAnswer = true;
   w->menuItem(QStringLiteral("Sito1"))->trigger();
   ASSERT_EQ(platform::openedUrls().size(), 2u);
-  EXPECT_EQ(platform::openedUrls()[1], QLatin1String(makerWebSite));
+  EXPECT_EQ(platform::openedUrls()[1], QLatin1String(programWebSite));
   EXPECT_EQ(platform::shownMessages().size(), 1u);
   EXPECT_TRUE(w->windowState() & Qt::WindowMinimized);
 }
@@ -226,6 +256,14 @@ TEST_F(MainWindowTest, WindowMenuListsTheOpenTools) {
   for (QAction* a : w->Finestre1->actions())
     if (a->isCheckable()) ++listed;
   EXPECT_EQ(listed, 2);
+  // A caption's "&" is shown, not taken as the item's key.
+  w->toolWindow(21)->subWindow()->setWindowTitle(QStringLiteral("Seno & coseno"));
+  emit w->Finestre1->aboutToShow();
+  QStringList texts;
+  for (QAction* a : w->Finestre1->actions())
+    if (a->isCheckable()) texts << a->text();
+  EXPECT_EQ(texts, QStringList({QStringLiteral("&1 ") + w->toolWindow(3)->windowTitle(),
+                                QStringLiteral("&2 Seno && coseno")}));
   w->Precedente1Click();
   EXPECT_EQ(w->mdiArea()->activeSubWindow(), w->toolWindow(3)->subWindow());
   emit w->Finestre1->aboutToShow();  // built again, not added to

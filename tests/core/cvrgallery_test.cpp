@@ -46,6 +46,23 @@ TEST_P(MainWindowGallery, SplashFrameAndMenu) {
   EXPECT_GT(menu->actions().size(), 5);
 }
 
+// ImageList1 at its own size and at twice it, with cursor 5 beside it.
+TEST_F(MainWindowTest, ImageListAndCursorPicture) {
+  Tcalvorum* w = make();
+  const TImageList& images = w->ImageList1();
+  QImage sheet(builtInImageCount * 36 + 48, 60, QImage::Format_ARGB32);
+  sheet.fill(Qt::white);
+  QPainter painter(&sheet);
+  for (int i = 0; i < images.count(); ++i) {
+    painter.drawPixmap(i * 36 + 8, 4, images.pixmap(i, 16));
+    painter.drawPixmap(i * 36 + 2, 24, images.pixmap(i, 32));
+  }
+  painter.drawPixmap(builtInImageCount * 36 + 8, 14, screenCursor(programCursorId).pixmap());
+  painter.end();
+  saveToGallery(sheet, QStringLiteral("shell_imagelist"));
+  EXPECT_EQ(images.count(), builtInImageCount);
+}
+
 INSTANTIATE_TEST_SUITE_P(BuiltInLanguages, MainWindowGallery, ::testing::Values(0, 1, 2));
 
 }  // namespace

@@ -5,8 +5,11 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "core/engineprogram.h"
 #include "core/vgenerale.h"
@@ -41,6 +44,74 @@ Outcome run(bool fast) {
   out.error = errorText;
   engine::fastPathEnabled = true;
   return out;
+}
+
+// The token list evaluated as it stands, one token at a time, with a plain
+// value stack: the behaviour that both compiled paths must reproduce.
+Outcome interpretTokens() {
+  Outcome out;
+  parseOk = true;
+  errorText.clear();
+  pointDefined = true;
+  std::vector<long double> stack;
+  auto pop = [&stack](long double& v) {
+    if (stack.empty()) {
+      setParseError(2);
+      return false;
+    }
+    v = stack.back();
+    stack.pop_back();
+    return true;
+  };
+  try {
+    for (int k = tokenCountPlusOne - 1; k >= 1 && parseOk; --k) {
+      const std::string& token = tokenArray[k];
+      long double value;
+      if (engine::convertNumber(token, value)) {
+        stack.push_back(value);
+      } else if (token.size() == 1 && std::strchr("#*+-/^", token[0]) != nullptr) {
+        long double left, right;
+        if (pop(right) && pop(left)) stack.push_back(applyOperator(token[0], left, right));
+      } else if (token.size() == 1 && std::strchr("abcdfghilors", token[0]) != nullptr) {
+        long double arg;
+        if (pop(arg)) stack.push_back(applyOperator(token[0], arg, 0));
+      } else if (token[0] == 'e') {
+        stack.push_back(2.71828182845904523536028747135266250L);
+      } else if (token[0] == 'p') {
+        stack.push_back(kPi);
+      } else if (token[0] == 'x') {
+        stack.push_back(xValue);
+      } else if (token[0] == 'y') {
+        stack.push_back(yValue);
+      } else if (token[0] == static_cast<char>(0xEC)) {
+        stack.push_back(1e20L);
+      }
+    }
+    if (parseOk && stack.empty()) setParseError(2);
+    if (parseOk) {
+      const Single v = static_cast<Single>(stack.back());
+      if (std::isinf(v)) throw platform::RuntimeError("Floating point overflow");
+      out.bits = std::bit_cast<std::uint32_t>(v);
+    }
+  } catch (const platform::RuntimeError&) {
+    out.threw = true;
+  }
+  if (!out.threw && !parseOk) {
+    pointDefined = false;
+    out.bits = 0;
+    if (variableMode > 0) parseOk = true;
+  }
+  out.ok = parseOk;
+  out.defined = pointDefined;
+  out.error = errorText;
+  return out;
+}
+
+// More rounds by hand: CALVORA_DIFFERENTIAL_ROUNDS=10 multiplies the work.
+int rounds() {
+  const char* text = std::getenv("CALVORA_DIFFERENTIAL_ROUNDS");
+  const int n = text != nullptr ? std::atoi(text) : 1;
+  return n > 0 ? n : 1;
 }
 
 class FormulaMaker {
@@ -80,12 +151,13 @@ class FormulaMaker {
 
  private:
   std::string operand() {
-    static const char* const constants[] = {"x", "x",   "x",   "y",  "y",      "e",   "p", "2",
-                                            "3", "0.5", "0.1", "20", "2500.1", "1.5", "0"};
+    static const char* const constants[] = {"x",   "x",   "x",  "y",      "y",   "e",   "p",
+                                            "2",   "3",   "0.5", "0.1", "20",   "2500.1", "1.5",
+                                            "0",   "\xEC", ".5", "e2",  "2.e1", "1e30"};
     if (pick(4) == 0) {
       return std::to_string(pick(100)) + "." + std::to_string(pick(1000));
     }
-    return constants[pick(15)];
+    return constants[pick(std::size(constants))];
   }
 
   std::mt19937 rng_;
@@ -109,9 +181,12 @@ void compareOver(const std::string& text, FormulaMaker& maker, int samples, long
       xValue = maker.input();
       yValue = maker.input();
       angleFactor = maker.pick(3) == 0 ? static_cast<Single>(kPi / 180) : 1.0f;
+      const Outcome tokens = interpretTokens();
       const Outcome reference = run(false);
       const Outcome fast = run(true);
       ++compared;
+      ASSERT_EQ(reference, tokens) << "'" << text << "' mode " << int(mode) << " x=" << xValue
+                                   << " y=" << yValue << " factor=" << angleFactor;
       ASSERT_EQ(fast, reference) << "'" << text << "' mode " << int(mode) << " x=" << xValue
                                  << " y=" << yValue << " factor=" << angleFactor;
     }
@@ -123,7 +198,7 @@ TEST(EngineDifferential, RandomFormulasGiveTheExtendedResults) {
   FormulaMaker maker(20261221);
   long compared = 0;
   engine::fastEvaluations = engine::extendedEvaluations = 0;
-  for (int n = 0; n < 4000; ++n) {
+  for (int n = 0; n < 4000 * rounds(); ++n) {
     compareOver(maker.make(1 + maker.pick(4)), maker, 20, compared);
     if (HasFatalFailure()) return;
   }
@@ -167,7 +242,7 @@ TEST(EngineDifferential, PlottingFormulasOverTheirSamples) {
   for (const char* text : formulas) {
     for (Byte mode : {0, 1, 3}) {
       if (!compile(text, mode)) continue;
-      for (int k = 0; k < 4000; ++k) {
+      for (int k = 0; k < 4000 * rounds(); ++k) {
         // Plot samples, whole numbers and the neighbours of notable points.
         const int kind = k % 4;
         if (kind == 0) xValue = -10 + 20.0f * (k / 4) / 1000;
@@ -178,9 +253,11 @@ TEST(EngineDifferential, PlottingFormulasOverTheirSamples) {
         if (kind == 3) xValue = std::uniform_real_distribution<Single>(-3, 3)(rng);
         yValue = std::uniform_real_distribution<Single>(-2, 2)(rng);
         angleFactor = k % 7 == 0 ? static_cast<Single>(kPi / 180) : 1.0f;
+        const Outcome tokens = interpretTokens();
         const Outcome reference = run(false);
         const Outcome fast = run(true);
         ++compared;
+        ASSERT_EQ(reference, tokens) << "'" << text << "' x=" << xValue << " y=" << yValue;
         ASSERT_EQ(fast, reference) << "'" << text << "' x=" << xValue << " y=" << yValue;
       }
     }

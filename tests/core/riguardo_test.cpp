@@ -65,6 +65,11 @@ TEST_F(AboutBox, TextsOfEachBuiltInLanguage) {
     // The title block's labels stand in the middle of their panel.
     EXPECT_LE(std::abs(box.ProductName->x() * 2 + box.ProductName->width() - box.Panel1->width()),
               1);
+    // The link's two centred lines leave room for the label at their left.
+    for (QLabel* centred : {box.Label1, box.Label4}) {
+      EXPECT_FALSE(box.Label3->geometry().intersects(centred->geometry()))
+          << centred->objectName().toStdString();
+    }
     saveToGallery(&box, c.gallery);
   }
 }

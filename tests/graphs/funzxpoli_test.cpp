@@ -4,21 +4,22 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QPainter>
-#include <QSvgRenderer>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSlider>
+#include <QSvgRenderer>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
 #include <functional>
 
+#include "core/vgeneralestato.h"
 #include "graphs/entrychecks.h"
 #include "graphs/immissione.h"
 #include "graphs/mostratangente.h"
@@ -51,21 +52,19 @@ void answerModal(std::function<void(D*)> fn, int tries = 200) {
   });
 }
 
-double cubic(double x) {
-  return x * x * x + 2 * x * x - x - 2;
-}
-
 // The main window as the tool sees it: no client area (the tool is a plain
 // window), and the program's images drawn from their sources.
 class ImageHost : public MainWindowHost {
  public:
   ImageHost() {
-    const QDir images(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(
-        QStringLiteral("../../src/resources/images")));
+    const QDir images(QFileInfo(QString::fromUtf8(__FILE__))
+                          .dir()
+                          .filePath(QStringLiteral("../../src/resources/images")));
     for (int i = 0; i < builtInImageCount; ++i) {
       QImage picture(16, 16, QImage::Format_ARGB32_Premultiplied);
       picture.fill(Qt::transparent);
-      QSvgRenderer svg(images.filePath(QStringLiteral("img%1.svg").arg(i, 2, 10, QLatin1Char('0'))));
+      QSvgRenderer svg(
+          images.filePath(QStringLiteral("img%1.svg").arg(i, 2, 10, QLatin1Char('0'))));
       QPainter painter(&picture);
       svg.render(&painter);
       painter.end();
@@ -132,6 +131,14 @@ class FpoliWindow : public ::testing::Test {
       platform::TickSource::advanceTicks(1);
   }
   QColor pixel(int x, int y) { return w->windowPicture().pixelColor(x, y); }
+  // The red pixels on the window: the tangents drawn.
+  int redPixels() {
+    const QImage& win = w->windowPicture();
+    int red = 0;
+    for (int y = 0; y < win.height(); ++y)
+      for (int x = 0; x < win.width(); ++x) red += win.pixelColor(x, y) == QColor(Qt::red);
+    return red;
+  }
 
   ImageHost host;
   Tfpoli* w = nullptr;
@@ -241,6 +248,10 @@ TEST_F(FpoliWindow, DialogHintMemoryIsSharedWithTheTangentDialog) {
   bool tangentHints = true;
   answerModal<Tmtangente>([&](Tmtangente* d) {
     tangentHints = platform::showHint(d);
+    d->CheckBox1->setChecked(true);
+    d->CheckBox1Click();
+    EXPECT_TRUE(d->Label2->isEnabled());
+    saveToGallery(d, QStringLiteral("fpoli-tangent-dialog"));
     d->reject();
   });
   draw(2);
@@ -267,10 +278,7 @@ TEST_F(FpoliWindow, TangentAnimationIsUnharmedByAnotherCompilation) {
     if (i == 400) {
       saveToGallery(w, QStringLiteral("fpoli-tangent-partway"));
       // Each tick erases the previous tangent: one red segment on the screen.
-      const QImage& win = w->windowPicture();
-      int red = 0;
-      for (int y = 0; y < win.height(); ++y)
-        for (int x = 0; x < win.width(); ++x) red += win.pixelColor(x, y) == QColor(Qt::red);
+      const int red = redPixels();
       EXPECT_GT(red, 300);
       EXPECT_LT(red, 2 * (1020 / 3) + 10);
     }
@@ -365,4 +373,69 @@ TEST_F(FpoliWindow, PauseTogglesOnAnyClick) {
   EXPECT_TRUE(w->tangentPaused());
   w->FormMouseUp();
   EXPECT_FALSE(w->tangentPaused());
+}
+
+TEST_F(FpoliWindow, PauseTakesClicksOnTheDrawingOnly) {
+  auto release = [&](QWidget* target, QPoint at) {
+    QMouseEvent e(QEvent::MouseButtonRelease, QPointF(at), target->mapToGlobal(QPointF(at)),
+                  Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+  };
+  // A release that the tool bar or the bottom bar passes on to the window
+  // (a right click for the tool bar's popup menu, say).
+  release(w, QPoint(w->ToolBar1->width() - 5, 5));
+  EXPECT_FALSE(w->tangentPaused());
+  release(w, w->sotto->geometry().center());
+  EXPECT_FALSE(w->tangentPaused());
+  release(w, QPoint(300, 300));
+  EXPECT_TRUE(w->tangentPaused());
+}
+
+TEST_F(FpoliWindow, ANewFunctionStopsTheTangentOfTheOldOne) {
+  confirm(QStringLiteral("x^3 + 2x^2 - x - 2"));
+  draw(0);
+  drawDerivative(true);
+  for (int i = 0; i < 200; ++i) platform::TickSource::advanceTicks(1);
+  ASSERT_TRUE(w->Timer1->enabled());
+  w->FormMouseUp();  // paused
+  confirm(QStringLiteral("x^2"));
+  EXPECT_FALSE(w->Timer1->enabled());
+  EXPECT_FALSE(w->tangentPaused());
+  draw(0);
+  for (int i = 0; i < 3000; ++i) platform::TickSource::advanceTicks(1);
+  // Nothing of the old derivative reaches the pictures of the new function.
+  EXPECT_FALSE(w->derivativeDone());
+  EXPECT_EQ(w->derivativePicture(), w->graphPicture());
+  EXPECT_EQ(w->maximumPoints().filled(), 0);
+}
+
+TEST_F(FpoliWindow, CreationResetsTheTransformDialogsState) {
+  w->closeTool();
+  QApplication::processEvents();
+  showGrid = rotoNewAxes = showSymmetryCentre = true;
+  symmetryKind = 2;
+  affineCoefTexts = {"1", "1", "1", "1", "1", "1"};
+  dialogFirstActivation = {false, false, false, false};
+  w = new Tfpoli(nullptr);
+  w->showTool();
+  EXPECT_FALSE(showGrid);
+  EXPECT_FALSE(rotoNewAxes);
+  EXPECT_FALSE(showSymmetryCentre);
+  EXPECT_EQ(symmetryKind, 0);
+  EXPECT_EQ(affineCoefTexts, (std::array<std::string, 6>{"0", "2", "0", "0", "0", "1"}));
+  for (int i = 1; i <= 3; ++i) EXPECT_TRUE(dialogFirstActivation[i]) << i;
+  EXPECT_EQ(variableMode, 1);
+  EXPECT_EQ(angleFactor, 1);
+}
+
+TEST_F(FpoliWindow, WithTheOverlayTheTangentsAccumulate) {
+  confirm(QStringLiteral("x^3 + 2x^2 - x - 2"));
+  draw(0);
+  w->sovra->setChecked(true);
+  w->sovraClick();
+  drawDerivative(true);
+  for (int i = 0; i < 400; ++i) platform::TickSource::advanceTicks(1);
+  const int red = redPixels();
+  // Far more than the one tangent, 2 * (1020 div 3) long, of plain copy.
+  EXPECT_GT(red, 4 * (1020 / 3));
 }

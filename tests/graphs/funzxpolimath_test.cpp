@@ -45,27 +45,42 @@ std::vector<Single> entries(const PointList& l) {
 }  // namespace
 
 TEST(FpoliMath, DefaultCubicNotablePoints) {
-  const PlotFrame f = screenFrame();
-  const auto zeros = entries(searchZeros(f, fn(cubic)));
-  // Roots of (x + 2)(x + 1)(x - 1), reached from the left.
-  const double roots[] = {-2, -1, 1};
-  ASSERT_EQ(zeros.size(), 3u);
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_GE(zeros[i], roots[i] - 1e-4) << i;
-    EXPECT_LT(zeros[i], roots[i] + 0.03) << i;
+  // Each point is found at the first sample past it in the direction of
+  // growing x, so it lies at most one step of its search beyond the exact
+  // root: 2 pixels for the zeros, 6 for the extrema; an inflection point is
+  // the midpoint of two samples 0.02 + 8 pixels apart.
+  struct View {
+    int clientWidth, screenWidth;
+  };
+  for (const View v : {View{1920, 1920}, View{1020, 1024}, View{1000, 1280}}) {
+    SCOPED_TRACE(v.screenWidth);
+    PlotFrame f = screenFrame();
+    f.clientWidth = v.clientWidth;
+    f.unitaGriglia = v.screenWidth / 20;
+    f.readScales(3, 3);
+    f.computeOrigin();
+    const double pixel = 1.0 / f.unitaGriglia;
+    const auto zeros = entries(searchZeros(f, fn(cubic)));
+    // Roots of (x + 2)(x + 1)(x - 1).
+    const double roots[] = {-2, -1, 1};
+    ASSERT_EQ(zeros.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_GE(zeros[i], roots[i] - 1e-4) << i;
+      EXPECT_LE(zeros[i], roots[i] + 2 * pixel + 1e-4) << i;
+    }
+    // f' = 3x^2 + 4x - 1, f'' = 6x + 4.
+    const double xMax = (-4 - std::sqrt(28.0)) / 6, xMin = (-4 + std::sqrt(28.0)) / 6;
+    const Extrema e = searchExtrema(f, fn(cubic));
+    ASSERT_EQ(entries(e.maxima).size(), 1u);
+    ASSERT_EQ(entries(e.minima).size(), 1u);
+    EXPECT_GE(e.maxima.p[0], xMax - 1e-3);
+    EXPECT_LE(e.maxima.p[0], xMax + 6 * pixel + 1e-3);
+    EXPECT_GE(e.minima.p[0], xMin - 1e-3);
+    EXPECT_LE(e.minima.p[0], xMin + 6 * pixel + 1e-3);
+    const auto infl = entries(searchInflections(f, fn(cubic)));
+    ASSERT_EQ(infl.size(), 1u);
+    EXPECT_NEAR(infl[0], -2.0 / 3, (0.02 + 8 * pixel) / 2 + 1e-3);
   }
-  // f' = 3x^2 + 4x - 1, f'' = 6x + 4.
-  const double xMax = (-4 - std::sqrt(28.0)) / 6, xMin = (-4 + std::sqrt(28.0)) / 6;
-  const Extrema e = searchExtrema(f, fn(cubic));
-  ASSERT_EQ(entries(e.maxima).size(), 1u);
-  ASSERT_EQ(entries(e.minima).size(), 1u);
-  EXPECT_NEAR(e.maxima.p[0], xMax, 0.07);
-  EXPECT_NEAR(e.minima.p[0], xMin, 0.07);
-  EXPECT_NEAR(e.maxima.p[0], -1.55, 0.07);
-  EXPECT_NEAR(e.minima.p[0], 0.22, 0.07);
-  const auto infl = entries(searchInflections(f, fn(cubic)));
-  ASSERT_EQ(infl.size(), 1u);
-  EXPECT_NEAR(infl[0], -2.0 / 3, 0.05);
 }
 
 TEST(FpoliMath, ZeroRules) {

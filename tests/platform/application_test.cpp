@@ -36,8 +36,8 @@ TEST(Application, RuntimeErrorsAreCaughtAtTheDispatch) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(ranAfter);  // the program goes on
   ASSERT_EQ(platform::shownMessages().size(), 2u);
-  EXPECT_EQ(platform::shownMessages()[0].text, QString("Invalid floating point operation"));
-  EXPECT_EQ(platform::shownMessages()[1].text, QString("vector index"));
+  EXPECT_EQ(platform::shownMessages()[0].text, QString("Invalid floating point operation."));
+  EXPECT_EQ(platform::shownMessages()[1].text, QString("vector index."));
   EXPECT_EQ(platform::runtimeErrorCount(), 2);
 }
 
@@ -46,6 +46,10 @@ TEST(Application, GuardedCallbacks) {
   EXPECT_TRUE(platform::guarded([] {}));
   EXPECT_FALSE(platform::guarded([] { platform::raiseRuntimeError(platform::kFloatOverflow); }));
   EXPECT_EQ(platform::runtimeErrorCount(), 1);
+  // A text that ends in a closing bracket gets no full stop.
+  EXPECT_FALSE(platform::guarded([] { platform::raiseListIndexError(609); }));
+  ASSERT_EQ(platform::shownMessages().size(), 2u);
+  EXPECT_EQ(platform::shownMessages()[1].text, QString("List index out of bounds (609)"));
 }
 
 TEST(Application, ErrorBoxesDoNotStack) {
@@ -59,7 +63,7 @@ TEST(Application, ErrorBoxesDoNotStack) {
   platform::setMessageHook(old);
   EXPECT_EQ(platform::runtimeErrorCount(), 2);
   ASSERT_EQ(platform::shownMessages().size(), 1u);
-  EXPECT_EQ(platform::shownMessages()[0].text, QString("first"));
+  EXPECT_EQ(platform::shownMessages()[0].text, QString("first."));
 }
 
 TEST(Hints, ToolTipLongHintAndShowHint) {

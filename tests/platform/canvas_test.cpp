@@ -323,6 +323,18 @@ TEST(Canvas, HugeCoordinatesCostNothing) {
   c.ellipse(-1000000000, -1000000000, 1000000000, 1000000000);
   EXPECT_EQ(at(c, 25, 10), 0u);
   EXPECT_EQ(at(c, 25, 30), 0xffffffu);
+  // Diagonals between far corners still pass through the pixels of y = x
+  // and y = 49 - x.
+  Canvas d(50, 50);
+  d.moveTo(-2000000000, -2000000000);
+  d.lineTo(2000000000, 2000000000);
+  d.moveTo(2000000049, -2000000000);
+  d.lineTo(-1999999951, 2000000000);
+  for (int k = 0; k < 50; ++k) {
+    EXPECT_EQ(at(d, k, k), 0u) << k;
+    EXPECT_EQ(at(d, 49 - k, k), 0u) << k;
+  }
+  EXPECT_EQ(countWhere(d, kBlack, [](int, int) { return true; }), 100);
 }
 
 TEST(Canvas, GalleryPicture) {
@@ -351,7 +363,14 @@ TEST(Canvas, GalleryPicture) {
   c.font().name = "Symbol";
   c.font().size = 12;
   c.setBrushStyle(BrushStyle::Clear);
-  c.textOut(200, 190 - c.textHeight("p"), "p a d D e s S r j");
+  c.textOut(170, 198 - c.textHeight("p"), "p a d D e s S r j");
+  c.font() = platform::Font{};
+  c.font().color = QColor(255, 255, 0);
+  c.font().name = "Monotype sorts";
+  c.textOut(130, 2, "l n u s");
+  c.font().name = "MS Serif";
+  c.font().bold = true;
+  c.textOut(10, 103, "MS Serif (a + b)^2");
   saveToGallery(c.image(), "platform-canvas");
   SUCCEED();
 }

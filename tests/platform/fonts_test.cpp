@@ -17,3 +17,11 @@ TEST(Fonts, DesignFacesUseTheInstalledSans) {
     EXPECT_EQ(QFontInfo(f).family(), QString("DejaVu Sans")) << name;
   }
 }
+
+TEST(Fonts, DingbatsAndTheSerifFace) {
+  // "l" of "Monotype sorts" is the filled round bullet of the lists.
+  EXPECT_EQ(platform::displayText("Monotype sorts", "l"), QString::fromUtf8("●"));
+  EXPECT_EQ(platform::displayText("Monotype Sorts", "ln"), QString::fromUtf8("●■"));
+  EXPECT_EQ(platform::displayText("Ms sans serif", "l"), QString("l"));
+  EXPECT_EQ(QFontInfo(platform::designFont("MS Serif", 8)).family(), QString("DejaVu Serif"));
+}

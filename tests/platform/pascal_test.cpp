@@ -110,3 +110,23 @@ TEST(Pascal, IntegersAndCuts) {
   EXPECT_EQ(platform::fixedCut(-10.0L, 2, 5), "-10.0");
   EXPECT_EQ(platform::cut(platform::Str(1.0L / 3), 7), " 3.3333");
 }
+
+TEST(Pascal, ValReadsADecimalNumberOrTheFirstBadPosition) {
+  struct Case {
+    const char* text;
+    int code;
+    long double value;
+  };
+  const Case cases[] = {
+      {"1.5", 0, 1.5L}, {"  -2", 0, -2.0L},  {"+3", 0, 3.0L},       {".5", 0, 0.5L},
+      {"5.", 0, 5.0L},  {"1e3", 0, 1000.0L}, {"2.5E-2", 0, 0.025L}, {"-0", 0, 0.0L},
+      {"", 1, 0},       {"abc", 1, 0},       {"1,5", 2, 0},         {"2 ", 2, 0},
+      {"-", 2, 0},      {" x", 2, 0},        {"1.2.3", 4, 0},       {"1e", 3, 0},
+      {"1e+", 4, 0},    {"3pi", 2, 0},       {"1e99999", 8, 0},     {"--1", 2, 0},
+  };
+  for (const Case& k : cases) {
+    long double v = 99;
+    EXPECT_EQ(platform::Val(k.text, v), k.code) << k.text;
+    EXPECT_EQ(v, k.value) << k.text;
+  }
+}

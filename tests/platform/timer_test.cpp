@@ -49,13 +49,27 @@ TEST_F(ManualTicks, ThirtyFiveMillisecondsFireOnEveryThirdTick) {
   EXPECT_EQ(fired, 1);
   TickSource::advanceTicks(6);
   EXPECT_EQ(fired, 3);
-  // Enabling again restarts the count.
+  // Disabling and enabling again restarts the count; enabling an enabled
+  // timer or giving it its own interval again does not.
   TickSource::advanceTicks(2);
+  timer.setEnabled(false);
   timer.setEnabled(true);
   TickSource::advanceTicks(2);
   EXPECT_EQ(fired, 3);
   TickSource::advanceTicks(1);
   EXPECT_EQ(fired, 4);
+  TickSource::advanceTicks(2);
+  timer.setEnabled(true);
+  timer.setInterval(35);
+  TickSource::advanceTicks(1);
+  EXPECT_EQ(fired, 5);
+  // A new interval restarts it: 47 ms are four ticks.
+  TickSource::advanceTicks(2);
+  timer.setInterval(47);
+  TickSource::advanceTicks(3);
+  EXPECT_EQ(fired, 5);
+  TickSource::advanceTicks(1);
+  EXPECT_EQ(fired, 6);
 }
 
 TEST_F(ManualTicks, DisabledOrZeroIntervalNeverFires) {
@@ -93,7 +107,7 @@ TEST_F(ManualTicks, AnErrorInAHandlerIsReportedAndTheTimerRunsOn) {
   TickSource::advanceTicks(3);
   EXPECT_EQ(platform::runtimeErrorCount(), 3);
   ASSERT_FALSE(platform::shownMessages().empty());
-  EXPECT_EQ(platform::shownMessages().back().text, QString("Floating point overflow"));
+  EXPECT_EQ(platform::shownMessages().back().text, QString("Floating point overflow."));
   EXPECT_EQ(platform::shownMessages().back().kind, platform::MessageKind::Error);
   EXPECT_EQ(timer.fireCount(), 3);
 }
