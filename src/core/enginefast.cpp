@@ -189,8 +189,8 @@ bool failWith(Byte code, const double* errors, std::size_t count, double e1, dou
     out = {r, kRound * std::fabs(r) + kTiny};
   } else {
     const double low = std::fabs(b) - spread(b, eb);
-    out = {r, (el / low + (std::fabs(l) + el) * eb / (low * low)) * kGrow +
-                  kRound * std::fabs(r) + kTiny};
+    out = {r, (el / low + (std::fabs(l) + el) * eb / (low * low)) * kGrow + kRound * std::fabs(r) +
+                  kTiny};
   }
   return Step::ok;
 }
@@ -359,10 +359,18 @@ void prepareFast() {
   }
 }
 
-// The double path. Each operation keeps the top of the stack in (a, ea)
-// and the values below it in D and E. Dispatch goes straight from one
-// operation to the next where the compiler can take a label's address.
-bool runFast(Program& prog, Single& result) {
+}  // namespace engine
+
+// The double path runs first: each operation keeps the top of the stack in
+// (a, ea) and the values below it in D and E, and dispatch goes straight
+// from one operation to the next where the compiler can take a label's
+// address. Where the bounds cannot decide, the Extended path computes.
+Single evaluatePostfix(TValueNode*& stack) {
+  using namespace engine;
+  while (stack != nullptr) popValue(stack);
+  parseOk = true;
+  pointDefined = true;
+  Program& prog = program();
   double* D = prog.dstack.data();
   double* E = prog.estack.data();
   std::size_t sp = 0;
@@ -370,7 +378,11 @@ bool runFast(Program& prog, Single& result) {
   prog.variables[1] = xValue;
   prog.variables[2] = yValue;
   const FastInstr* ip = prog.fast.data();
-  if (ip == nullptr) return failWith(2, E, sp, ea, 0);
+#define FAIL(...)                           \
+  do {                                      \
+    if (failWith(__VA_ARGS__)) goto failed; \
+    goto slow;                              \
+  } while (false)
 
 #if defined(__GNUC__)
   static const void* const labels[] = {
@@ -380,11 +392,12 @@ bool runFast(Program& prog, Single& result) {
   };
 #define OP(name) op_##name:
 #define DISPATCH goto* labels[static_cast<int>(ip->op)]
-#define NEXT          \
-  do {                \
-    ++ip;             \
-    DISPATCH;         \
+#define NEXT  \
+  do {        \
+    ++ip;     \
+    DISPATCH; \
   } while (false)
+  if (!fastPathEnabled || ip == nullptr) goto slow;
   DISPATCH;
   {
 #else
@@ -392,6 +405,7 @@ bool runFast(Program& prog, Single& result) {
 #define NEXT \
   ++ip;      \
   continue
+  if (!fastPathEnabled || ip == nullptr) goto slow;
   for (;;) {
     switch (ip->op) {
 #endif
@@ -402,18 +416,20 @@ bool runFast(Program& prog, Single& result) {
   ++sp;                    \
   a = (value);             \
   ea = (error)
-#define SET(v)             \
-  do {                     \
+#define SET(v)              \
+  do {                      \
     const Value set_ = (v); \
-    a = set_.d;            \
-    ea = set_.e;           \
+    a = set_.d;             \
+    ea = set_.e;            \
   } while (false)
 
     OP(Leaf) {
       PUSH(*ip->operand, ip->error);
       NEXT;
     }
-    OP(Fail) { return failWith(2, E, sp, ea, 0); }
+    OP(Fail) {
+      FAIL(2, E, sp, ea, 0);
+    }
     OP(Add) {
       --sp;
       SET(add(D[sp], E[sp], a, ea));
@@ -433,8 +449,8 @@ bool runFast(Program& prog, Single& result) {
       --sp;
       Value v;
       const Step step = divide(D[sp], E[sp], a, ea, v);
-      if (step == Step::failed) return failWith(6, E, sp, E[sp], ea);
-      if (step == Step::unknown) return false;
+      if (step == Step::failed) FAIL(6, E, sp, E[sp], ea);
+      if (step == Step::unknown) goto slow;
       SET(v);
       NEXT;
     }
@@ -473,8 +489,8 @@ bool runFast(Program& prog, Single& result) {
     divLeaf:
       Value v;
       const Step step = divide(a, ea, *ip->operand, ip->error, v);
-      if (step == Step::failed) return failWith(6, E, sp, ea, ip->error);
-      if (step == Step::unknown) return false;
+      if (step == Step::failed) FAIL(6, E, sp, ea, ip->error);
+      if (step == Step::unknown) goto slow;
       SET(v);
       NEXT;
     }
@@ -483,15 +499,15 @@ bool runFast(Program& prog, Single& result) {
       --sp;
       const double l = D[sp], el = E[sp];
       const Tri over = either(outside(l, el, kLower, kUpper), atLeast(a, ea, kTwenty));
-      if (over == Tri::yes) return failWith(7, E, sp, ea, el);
-      if (over == Tri::unknown) return false;
+      if (over == Tri::yes) FAIL(7, E, sp, ea, el);
+      if (over == Tri::unknown) goto slow;
       const double p = ip->op == FastOp::Pow ? a : -a;
       const double ep = ea;
       const Sign s = signOf(l, el);
       bool integral = false, odd = false, oddRoot = false;
       if (s == Sign::negative) {
         // Whether the exponent is whole is decided only on an exact one.
-        if (ep != 0) return false;
+        if (ep != 0) goto slow;
         integral = p == std::trunc(p);
         odd = integral && std::fmod(p, 2.0) != 0;
         if (!integral) {
@@ -500,8 +516,8 @@ bool runFast(Program& prog, Single& result) {
         }
       }
       const Outcome out = power(l, el, s, p, ep, integral, odd, oddRoot);
-      if (out.step == Step::failed) return failWith(3, E, sp, ea, el);
-      if (out.step == Step::unknown) return false;
+      if (out.step == Step::failed) FAIL(3, E, sp, ea, el);
+      if (out.step == Step::unknown) goto slow;
       a = out.d;
       ea = out.e;
       NEXT;
@@ -521,8 +537,8 @@ bool runFast(Program& prog, Single& result) {
         }
       }
       const Tri over = outside(a, ea, kLower, kUpper);
-      if (over == Tri::yes) return failWith(7, E, sp, ea, factorError);
-      if (over == Tri::unknown) return false;
+      if (over == Tri::yes) FAIL(7, E, sp, ea, factorError);
+      if (over == Tri::unknown) goto slow;
       // A small whole exponent: products, continuous through zero.
       const double sz = std::fabs(a) + 2 * ea;
       double r, slope;
@@ -561,14 +577,14 @@ bool runFast(Program& prog, Single& result) {
     }
     OP(PowConst) {
       const Instr& src = *ip->source;
-      if (src.exponentOverflow) return failWith(7, E, sp, ea, 0);
+      if (src.exponentOverflow) FAIL(7, E, sp, ea, 0);
       const Tri over = outside(a, ea, kLower, kUpper);
-      if (over == Tri::yes) return failWith(7, E, sp, ea, 0);
-      if (over == Tri::unknown) return false;
+      if (over == Tri::yes) FAIL(7, E, sp, ea, 0);
+      if (over == Tri::unknown) goto slow;
       const Outcome out =
           power(a, ea, signOf(a, ea), ip->value, ip->error, src.integral, src.odd, src.oddRoot);
-      if (out.step == Step::failed) return failWith(3, E, sp, ea, 0);
-      if (out.step == Step::unknown) return false;
+      if (out.step == Step::failed) FAIL(3, E, sp, ea, 0);
+      if (out.step == Step::unknown) goto slow;
       a = out.d;
       ea = out.e;
       NEXT;
@@ -588,7 +604,7 @@ bool runFast(Program& prog, Single& result) {
         const double low = std::trunc(a - w);
         const double high = std::trunc(a + w);
         if (!std::isfinite(w) || low != high || std::signbit(low) != std::signbit(high)) {
-          return false;
+          goto slow;
         }
       }
       a = std::trunc(a);
@@ -597,8 +613,8 @@ bool runFast(Program& prog, Single& result) {
     }
     OP(Sqrt) {
       const Sign s = signOf(a, ea);
-      if (s == Sign::negative) return failWith(4, E, sp, ea, 0);
-      if (s == Sign::unknown) return false;
+      if (s == Sign::negative) FAIL(4, E, sp, ea, 0);
+      if (s == Sign::unknown) goto slow;
       const double r = std::sqrt(a);
       if (ea != 0) {
         ea = ea / (2 * std::sqrt(a - spread(a, ea))) * kGrow + kRound * r + kTiny;
@@ -611,8 +627,8 @@ bool runFast(Program& prog, Single& result) {
     OP(Ln)
     OP(Log10) {
       const Sign s = signOf(a, ea);
-      if (s == Sign::negative || s == Sign::zero) return failWith(5, E, sp, ea, 0);
-      if (s == Sign::unknown) return false;
+      if (s == Sign::negative || s == Sign::zero) FAIL(5, E, sp, ea, 0);
+      if (s == Sign::unknown) goto slow;
       const bool natural = ip->op == FastOp::Ln;
       const double r = natural ? std::log(a) : std::log10(a);
       const double slope = natural ? 1 : 0.43429448190325176;
@@ -626,12 +642,12 @@ bool runFast(Program& prog, Single& result) {
       const bool plain = ip->op == FastOp::Exp;
       const Tri over =
           plain ? outside(a, ea, kLower, kUpper) : outside(a, ea, kUpperNegated, kLowerNegated);
-      if (over == Tri::yes) return failWith(7, E, sp, ea, 0);
-      if (over == Tri::unknown) return false;
+      if (over == Tri::yes) FAIL(7, E, sp, ea, 0);
+      if (over == Tri::unknown) goto slow;
       const double r = std::exp(plain ? a : -a);
       if (ea != 0) {
         const double w = spread(a, ea);
-        if (!(w < 0.5)) return false;
+        if (!(w < 0.5)) goto slow;
         ea = r * (1 + 2 * w) * ea * kGrow + kFunction * r + kTiny;
       } else {
         ea = kFunction * r + kTiny;
@@ -687,10 +703,12 @@ bool runFast(Program& prog, Single& result) {
         a = r;
         NEXT;
       }
-      if (ea == 0 || std::fabs(a) - w > 1) return failWith(1, E, sp, ea, 0);
-      return false;
+      if (ea == 0 || std::fabs(a) - w > 1) FAIL(1, E, sp, ea, 0);
+      goto slow;
     }
-    OP(End) { goto end; }
+    OP(End) {
+      goto end;
+    }
   }
 #undef OP
 #undef NEXT
@@ -703,50 +721,43 @@ bool runFast(Program& prog, Single& result) {
 #endif
 end:
   // Entry 0 holds no value of the expression.
-  if (sp > 1 && !finiteBelow(E + 1, sp - 1)) return false;
-  // Rounding is monotone: when both ends round to one Single, so does
-  // every value between them. The ends must be one finite Single other
-  // than a zero, whose sign the bound cannot tell (an exact value reads
-  // its zero as it is).
-  const double w = spread(a, ea);
-  const Single low = static_cast<Single>(ea == 0 ? a : a - w);
-  const Single high = static_cast<Single>(ea == 0 ? a : a + w);
-  const std::uint32_t lowBits = std::bit_cast<std::uint32_t>(low);
-  if (lowBits != std::bit_cast<std::uint32_t>(high)) return false;
-  const std::uint32_t magnitude = lowBits & 0x7fffffffu;
-  if (magnitude >= 0x7f800000u || (magnitude == 0 && ea != 0)) return false;
-  result = low;
-  return true;
-}
+  if (sp > 1 && !finiteBelow(E + 1, sp - 1)) goto slow;
+  {
+    // Rounding is monotone: when both ends round to one Single, so does
+    // every value between them. The ends must be one finite Single other
+    // than a zero, whose sign the bound cannot tell (an exact value reads
+    // its zero as it is).
+    const double w = spread(a, ea);
+    const Single low = static_cast<Single>(ea == 0 ? a : a - w);
+    const Single high = static_cast<Single>(ea == 0 ? a : a + w);
+    const std::uint32_t lowBits = std::bit_cast<std::uint32_t>(low);
+    if (lowBits != std::bit_cast<std::uint32_t>(high)) goto slow;
+    const std::uint32_t magnitude = lowBits & 0x7fffffffu;
+    if (magnitude >= 0x7f800000u || (magnitude == 0 && ea != 0)) goto slow;
+    ++fastEvaluations;
+    return low;
+  }
 
-bool evaluateFast(Single& result) {
-  return runFast(program(), result);
-}
+failed:
+  ++fastEvaluations;
+  goto failure;
 
-}  // namespace engine
-
-Single evaluatePostfix(TValueNode*& stack) {
-  while (stack != nullptr) popValue(stack);
-  parseOk = true;
-  pointDefined = true;
-  Single result = 0;
-  if (engine::fastPathEnabled && engine::runFast(engine::program(), result)) [[likely]] {
-    ++engine::fastEvaluations;
-    if (parseOk) return result;
-  } else {
-    ++engine::extendedEvaluations;
-    const Extended v = engine::evaluateExtended();
+slow:
+  ++extendedEvaluations;
+  {
+    const Extended v = evaluateExtended();
     if (parseOk) {
-      result = static_cast<Single>(v);
+      const Single result = static_cast<Single>(v);
       // Beyond the range of Single.
       if (std::isinf(result)) platform::raiseRuntimeError(platform::kFloatOverflow);
+      return result;
     }
   }
-  if (!parseOk) {
-    pointDefined = false;
-    result = 0;
-    // Plotting skips the point and goes on; the calculator shows the error.
-    if (variableMode > 0) parseOk = true;
-  }
-  return result;
+
+failure:
+  pointDefined = false;
+  // Plotting skips the point and goes on; the calculator shows the error.
+  if (variableMode > 0) parseOk = true;
+  return 0;
+#undef FAIL
 }

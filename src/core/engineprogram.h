@@ -103,9 +103,9 @@ struct Program {
   std::vector<Instr> instrs;
   std::vector<FastInstr> fast;  // ends with End (or Fail)
   std::size_t maxDepth = 0;
-  std::vector<Extended> stack;  // room for maxDepth values
-  std::vector<double> dstack;   // the same for the double path
-  std::vector<double> estack;   // error bounds of the double path
+  std::vector<Extended> stack;      // room for maxDepth values
+  std::vector<double> dstack;       // the same for the double path
+  std::vector<double> estack;       // error bounds of the double path
   double variables[3] = {0, 0, 0};  // 0, x and y as doubles, read by the leaves
 };
 

@@ -151,9 +151,9 @@ class FormulaMaker {
 
  private:
   std::string operand() {
-    static const char* const constants[] = {"x",   "x",   "x",  "y",      "y",   "e",   "p",
-                                            "2",   "3",   "0.5", "0.1", "20",   "2500.1", "1.5",
-                                            "0",   "\xEC", ".5", "e2",  "2.e1", "1e30"};
+    static const char* const constants[] = {"x", "x",    "x",   "y",   "y",    "e",      "p",
+                                            "2", "3",    "0.5", "0.1", "20",   "2500.1", "1.5",
+                                            "0", "\xEC", ".5",  "e2",  "2.e1", "1e30"};
     if (pick(4) == 0) {
       return std::to_string(pick(100)) + "." + std::to_string(pick(1000));
     }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QEnterEvent>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QTimer>
+#include <QToolTip>
 
 #include "platform/application.h"
 #include "platform/help.h"
@@ -116,4 +119,29 @@ TEST(Services, TestsSeeAFixedScreenAndRecordedRequests) {
   EXPECT_EQ(topic, 14);
   EXPECT_EQ(platform::helpRequests().back().file, QString("English.hlp"));
   platform::setHelpHandler(old);
+}
+
+TEST(Hints, PointerEventsReachTheHandlerAndShowHintGatesTheToolTip) {
+  QWidget window;
+  window.resize(200, 100);
+  QLabel* label = new QLabel(QStringLiteral("x"), &window);
+  label->setGeometry(10, 10, 50, 20);
+  window.show();
+  platform::setHint(label, "Draw|Draws the graph of the function");
+  QString received = "none";
+  platform::setHintHandler([&](const QString& h) { received = h; });
+  QEnterEvent enter(QPointF(5, 5), QPointF(15, 15), QPointF(15, 15));
+  QCoreApplication::sendEvent(label, &enter);
+  EXPECT_EQ(received, QString("Draws the graph of the function"));
+  platform::setHintHandler(nullptr);
+
+  for (bool show : {true, false}) {
+    QToolTip::hideText();
+    platform::setShowHint(&window, show);
+    QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), label->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(label, &tip);
+    EXPECT_EQ(QToolTip::isVisible(), show) << show;
+    if (show) EXPECT_EQ(QToolTip::text(), QString("Draw"));
+  }
+  QToolTip::hideText();
 }
