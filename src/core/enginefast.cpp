@@ -99,6 +99,9 @@ inline Tri either(Tri a, Tri b) {
 
 // value <= lower or value >= upper, for the value within e of d.
 inline Tri outside(double d, double e, const Threshold& lower, const Threshold& upper) {
+  // Every threshold lies beyond 2500 on its side, and 3e covers the spread
+  // but for less than 1e-11 below 2500.
+  if (std::fabs(d) + 3 * e < 2500) return Tri::no;
   if (e == 0) return d >= upper.hi || d <= lower.lo ? Tri::yes : Tri::no;
   const double w = spread(d, e);
   if (d + w < upper.lo && d - w > lower.hi) return Tri::no;
@@ -192,6 +195,21 @@ bool failWith(Byte code, const double* errors, std::size_t count, double e1, dou
     out = {r, (el / low + (std::fabs(l) + el) * eb / (low * low)) * kGrow + kRound * std::fabs(r) +
                   kTiny};
   }
+  return Step::ok;
+}
+
+// x to a whole power n from 1 to 4, for an exact x: "Overflow" beyond the
+// thresholds.
+[[gnu::always_inline]] inline Step leafPower(double x, int n, Value& out) {
+  if (outside(x, 0, kLower, kUpper) == Tri::yes) return Step::failed;
+  if (x == 0) {
+    out = {0, 0};  // a zero base gives +0 whatever its sign
+    return Step::ok;
+  }
+  const double r = n == 1 ? x : n == 2 ? x * x : n == 3 ? x * x * x : (x * x) * (x * x);
+  // The Extended exp(n ln |x|) loses at most 2^-61 (n |ln x| + 2) of the
+  // result, with |ln x| under 745 for a double x.
+  out = {r, std::fabs(r) * (kRound * n + 0x1p-48) + kTiny};
   return Step::ok;
 }
 
@@ -343,7 +361,30 @@ void prepareFast() {
       }
       if (f.op == FastOp::Mul && last.op == FastOp::LeafPowSmall) {
         last.op = FastOp::MulLeafPowSmall;
+        if (prog.fast.size() >= 2 && prog.fast[prog.fast.size() - 2].op == FastOp::Leaf) {
+          const FastInstr first = prog.fast[prog.fast.size() - 2];
+          last.op = FastOp::PushMulLeafPowSmall;
+          last.leaf2 = first.leaf;
+          last.value2 = first.value;
+          last.error2 = first.error;
+          prog.fast.erase(prog.fast.end() - 2);
+        }
         continue;
+      }
+      // A term pushed and at once added or subtracted: one step.
+      if (f.op == FastOp::Add || f.op == FastOp::Sub) {
+        const bool plus = f.op == FastOp::Add;
+        FastOp term = FastOp::Fail;
+        if (last.op == FastOp::PushMulLeaf) term = plus ? FastOp::AddTermMul : FastOp::SubTermMul;
+        if (last.op == FastOp::PushDivLeaf) term = plus ? FastOp::AddTermDiv : FastOp::SubTermDiv;
+        if (last.op == FastOp::LeafPowSmall) term = plus ? FastOp::AddTermPow : FastOp::SubTermPow;
+        if (last.op == FastOp::PushMulLeafPowSmall) {
+          term = plus ? FastOp::AddTermMulPow : FastOp::SubTermMulPow;
+        }
+        if (term != FastOp::Fail) {
+          last.op = term;
+          continue;
+        }
       }
     }
     prog.fast.push_back(f);
@@ -522,22 +563,28 @@ Single evaluatePostfix(TValueNode*& stack) {
       ea = out.e;
       NEXT;
     }
-    OP(LeafPowSmall)
-    OP(MulLeafPowSmall)
+    OP(LeafPowSmall) {
+      Value t;
+      if (leafPower(*ip->operand, ip->small, t) == Step::failed) FAIL(7, E, sp, ea, 0);
+      PUSH(t.d, t.e);
+      NEXT;
+    }
+    OP(MulLeafPowSmall) {
+      Value t;
+      if (leafPower(*ip->operand, ip->small, t) == Step::failed) FAIL(7, E, sp, ea, 0);
+      SET(multiply(a, ea, t.d, t.e));
+      NEXT;
+    }
+    OP(PushMulLeafPowSmall) {
+      Value t;
+      if (leafPower(*ip->operand, ip->small, t) == Step::failed) FAIL(7, E, sp, ea, ip->error2);
+      PUSH(*ip->operand2, ip->error2);
+      SET(multiply(a, ea, t.d, t.e));
+      NEXT;
+    }
     OP(PowSmall) {
-      double factorValue = 0, factorError = 0;
-      if (ip->op != FastOp::PowSmall) {
-        if (ip->op == FastOp::MulLeafPowSmall) {
-          factorValue = a;
-          factorError = ea;
-          a = *ip->operand;
-          ea = 0;
-        } else {
-          PUSH(*ip->operand, 0);
-        }
-      }
       const Tri over = outside(a, ea, kLower, kUpper);
-      if (over == Tri::yes) FAIL(7, E, sp, ea, factorError);
+      if (over == Tri::yes) FAIL(7, E, sp, ea, 0);
       if (over == Tri::unknown) goto slow;
       // A small whole exponent: products, continuous through zero.
       const double sz = std::fabs(a) + 2 * ea;
@@ -560,19 +607,51 @@ Single evaluatePostfix(TValueNode*& stack) {
           slope = sz * sz * sz;
           break;
       }
+      const double n = ip->small;
       if (a == 0) {
         r = 0;  // a zero base gives +0 whatever its sign
-        ea = ea == 0 ? 0 : ip->small * slope * ea * kGrow + kTiny;
+        ea = ea == 0 ? 0 : n * slope * ea * kGrow + kTiny;
       } else {
         // The Extended exp(n ln |a|) loses at most 2^-61 (n |ln a| + 2) of
         // the result, with |ln a| under 745 for a double a.
-        const double n = ip->small;
         ea = n * slope * ea * kGrow + std::fabs(r) * (kRound * n + 0x1p-48) + kTiny;
       }
       a = r;
-      if (ip->op == FastOp::MulLeafPowSmall) {
-        SET(multiply(factorValue, factorError, a, ea));
-      }
+      NEXT;
+    }
+    // A term of leaves added to or subtracted from the top.
+    OP(AddTermMul) {
+      const Value t = multiply(*ip->operand2, ip->error2, *ip->operand, ip->error);
+      SET(add(a, ea, t.d, t.e));
+      NEXT;
+    }
+    OP(SubTermMul) {
+      const Value t = multiply(*ip->operand2, ip->error2, *ip->operand, ip->error);
+      SET(add(a, ea, -t.d, t.e));
+      NEXT;
+    }
+    OP(AddTermDiv)
+    OP(SubTermDiv) {
+      Value t;
+      const Step step = divide(*ip->operand2, ip->error2, *ip->operand, ip->error, t);
+      if (step == Step::failed) FAIL(6, E, sp, ea, ip->error2 + ip->error);
+      if (step == Step::unknown) goto slow;
+      SET(add(a, ea, ip->op == FastOp::AddTermDiv ? t.d : -t.d, t.e));
+      NEXT;
+    }
+    OP(AddTermPow)
+    OP(SubTermPow) {
+      Value t;
+      if (leafPower(*ip->operand, ip->small, t) == Step::failed) FAIL(7, E, sp, ea, 0);
+      SET(add(a, ea, ip->op == FastOp::AddTermPow ? t.d : -t.d, t.e));
+      NEXT;
+    }
+    OP(AddTermMulPow)
+    OP(SubTermMulPow) {
+      Value t;
+      if (leafPower(*ip->operand, ip->small, t) == Step::failed) FAIL(7, E, sp, ea, ip->error2);
+      t = multiply(*ip->operand2, ip->error2, t.d, t.e);
+      SET(add(a, ea, ip->op == FastOp::AddTermMulPow ? t.d : -t.d, t.e));
       NEXT;
     }
     OP(PowConst) {

@@ -42,7 +42,8 @@ struct Instr {
 // The double path's operations. "Leaf" pushes a constant or a variable;
 // the "...Leaf" operations take their right operand from a leaf instead of
 // the stack; the "Push...Leaf" ones push a leaf and apply the operation to
-// it with a second leaf, so that a term such as x/3 or 2*x is one step.
+// it with a second leaf, so that a term such as x/3 or 2*x is one step;
+// the "...Term..." ones add such a term to the top or subtract it.
 #define CALVORA_ENGINE_FAST_OPS(X) \
   X(Leaf)                          \
   X(End)                           \
@@ -65,6 +66,15 @@ struct Instr {
   X(PowSmall)                      \
   X(LeafPowSmall)                  \
   X(MulLeafPowSmall)               \
+  X(PushMulLeafPowSmall)           \
+  X(AddTermMul)                    \
+  X(SubTermMul)                    \
+  X(AddTermDiv)                    \
+  X(SubTermDiv)                    \
+  X(AddTermPow)                    \
+  X(SubTermPow)                    \
+  X(AddTermMulPow)                 \
+  X(SubTermMulPow)                 \
   X(Negate)                        \
   X(Abs)                           \
   X(Trunc)                         \
@@ -127,11 +137,10 @@ Extended evaluateExtended();
 // Builds program().fast from program().instrs.
 void prepareFast();
 
-// Evaluates in double arithmetic with error bounds. Returns false when the
-// bounds do not prove that the Extended computation gives the same Single
-// (or the same failure); otherwise sets `result` (or the failure).
-bool evaluateFast(Single& result);
-
+// evaluatePostfix runs program().fast in double arithmetic, each value with
+// a bound on its distance from the Extended one, and keeps its Single (or
+// its failure) where the bounds prove that the Extended computation gives
+// the same; elsewhere it runs evaluateExtended.
 // Chooses the double path where it is proven equal (default true).
 extern bool fastPathEnabled;
 

@@ -1,4 +1,5 @@
 #include "core/lingue.h"
+#include "platform/services.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -143,9 +144,8 @@ int localeIdFromNames(std::string_view languageCode, std::string_view territoryC
 
 int systemLocaleId() {
   if (localeSource()) return localeSource()();
-  const QLocale locale = QLocale::system();
-  return localeIdFromNames(QLocale::languageToCode(locale.language()).toStdString(),
-                           QLocale::territoryToCode(locale.territory()).toStdString());
+  const platform::SystemLocale locale = platform::systemLocale();
+  return localeIdFromNames(locale.language.toStdString(), locale.territory.toStdString());
 }
 
 void setSystemLocaleSource(std::function<int()> source) {

@@ -1,5 +1,7 @@
 #include "platform/services.h"
 
+#include <QLocale>
+
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
@@ -223,6 +225,23 @@ void resetServiceRecords() {
   s.messages.clear();
   s.runtimeErrors = 0;
   s.urls.clear();
+}
+
+namespace {
+SystemLocale& fixedLocale() {
+  static SystemLocale locale;
+  return locale;
+}
+}  // namespace
+
+SystemLocale systemLocale() {
+  if (!fixedLocale().language.isEmpty()) return fixedLocale();
+  const QLocale locale = QLocale::system();
+  return {QLocale::languageToCode(locale.language()), QLocale::territoryToCode(locale.territory())};
+}
+
+void setSystemLocale(const SystemLocale& locale) {
+  fixedLocale() = locale;
 }
 
 }  // namespace platform

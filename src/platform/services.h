@@ -36,6 +36,15 @@ void setScreenSize(QSize size);  // an empty size goes back to the real one
 int pixelsPerInch();
 void setPixelsPerInch(int ppi);  // 0 goes back to the screen's own
 
+// The system's locale as ISO codes ("es", "ES"), read from the desktop
+// unless a test fixed it.
+struct SystemLocale {
+  QString language;
+  QString territory;
+};
+SystemLocale systemLocale();
+void setSystemLocale(const SystemLocale& locale);  // empty codes go back to the real one
+
 // The hourglass cursor of long drawings, application-wide. Nested calls
 // count: the cursor goes back when every "on" has had its "off".
 void setHourglass(bool on);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/lingue.h"
+#include "platform/services.h"
 #include "core/menutexts.h"
 #include "core/texttables.h"
 #include "lingue_fixture.h"
@@ -211,3 +212,13 @@ TEST_F(LanguageFiles, DefaultFilesOfTheLocalesAreLoadedAtStart) {
 }
 
 }  // namespace
+
+TEST(SystemLocale, ComesThroughThePlatformLayer) {
+  setSystemLocaleSource({});
+  platform::setSystemLocale({QStringLiteral("es"), QStringLiteral("ES")});
+  EXPECT_EQ(systemLocaleId(), localeIdFromNames("es", "ES"));
+  EXPECT_EQ(defaultLanguageForLocale(systemLocaleId()), 4);
+  platform::setSystemLocale({QStringLiteral("de"), QStringLiteral("AT")});
+  EXPECT_EQ(defaultLanguageForLocale(systemLocaleId()), 6);
+  platform::setSystemLocale({});
+}

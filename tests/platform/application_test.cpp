@@ -135,13 +135,15 @@ TEST(Hints, PointerEventsReachTheHandlerAndShowHintGatesTheToolTip) {
   EXPECT_EQ(received, QString("Draws the graph of the function"));
   platform::setHintHandler(nullptr);
 
-  for (bool show : {true, false}) {
-    QToolTip::hideText();
+  // Off first: a tip once shown fades out only after a while.
+  for (bool show : {false, true}) {
     platform::setShowHint(&window, show);
     QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), label->mapToGlobal(QPoint(5, 5)));
     QCoreApplication::sendEvent(label, &tip);
     EXPECT_EQ(QToolTip::isVisible(), show) << show;
-    if (show) EXPECT_EQ(QToolTip::text(), QString("Draw"));
+    if (show) {
+      EXPECT_EQ(QToolTip::text(), QString("Draw"));
+    }
   }
   QToolTip::hideText();
 }

@@ -6,6 +6,7 @@
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   platform::Application app(argc, argv);
+  Q_INIT_RESOURCE(calvora);
   // Tests see a fixed desktop, not the machine's, and no modal boxes or
   // shell programs: message boxes answer with their first button and
   // addresses "open".
