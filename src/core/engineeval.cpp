@@ -1,7 +1,6 @@
 // The expression engine's evaluator: the operations in Extended precision,
 // the compiled program and its evaluation.
 #include <locale.h>
-#include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -186,10 +185,7 @@ bool convertNumber(const std::string& token, Extended& value) {
     value = 0;
     return true;
   }
-  errno = 0;
-  const Extended v = strtold_l(token.c_str(), nullptr, cLocale());
-  if (!std::isfinite(v)) return false;  // beyond the range of Extended
-  value = v;
+  value = strtold_l(token.c_str(), nullptr, cLocale());
   return true;
 }
 
@@ -289,7 +285,13 @@ void compileTokens() {
     if (token.empty()) continue;
     Extended value;
     if (convertNumber(token, value)) {
-      push(constant(value));
+      if (std::isfinite(value)) {
+        push(constant(value));
+      } else {
+        Instr in{};
+        in.code = Code::Huge;
+        push(in);
+      }
     } else if (token.size() == 1 && isBinaryOperator(token[0])) {
       if (depth < 2) {
         fail();
@@ -409,6 +411,8 @@ Extended evaluateExtended() {
       case Code::Fail:
         setParseError(2);
         return 0;
+      case Code::Huge:
+        platform::raiseRuntimeError(platform::kFloatOverflow);
     }
   }
   if (sp == 0) {

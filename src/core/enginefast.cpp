@@ -11,6 +11,9 @@
 // tangent forms of arc sine and arc cosine). The bounds' own arithmetic
 // rounds too; the factor 2.001 of spread() leaves room for that over any
 // length of formula.
+//
+// evaluatePostfix lives here: it runs the double path and turns to the
+// Extended path (engineeval.cpp) only where the bounds cannot decide.
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -336,6 +339,9 @@ void prepareFast() {
       case Code::Fail:
         f.op = FastOp::Fail;
         break;
+      case Code::Huge:
+        f.op = FastOp::Huge;
+        break;
     }
     if (!prog.fast.empty()) {
       FastInstr& last = prog.fast.back();
@@ -470,6 +476,9 @@ Single evaluatePostfix(TValueNode*& stack) {
     }
     OP(Fail) {
       FAIL(2, E, sp, ea, 0);
+    }
+    OP(Huge) {
+      goto slow;  // where the Extended computation raises its overflow
     }
     OP(Add) {
       --sp;

@@ -21,6 +21,7 @@ enum class Code : std::uint8_t {
   Power,   // a power with a constant exponent: top := applyOperator(op, top, value)
   Negate,  // top := applyOperator('-', 0, top)
   Fail,    // a pop from an empty stack: "Sintax error"
+  Huge,    // a number beyond the range of Extended: a floating-point overflow
 };
 
 struct Instr {
@@ -48,6 +49,7 @@ struct Instr {
   X(Leaf)                          \
   X(End)                           \
   X(Fail)                          \
+  X(Huge)                          \
   X(Add)                           \
   X(Sub)                           \
   X(Mul)                           \
@@ -127,7 +129,8 @@ inline Program& program() {
 // Builds the program from tokenArray[1 .. tokenCountPlusOne - 1].
 void compileTokens();
 
-// A token that converts whole as a number, and its value.
+// A token that has the form of a number, and its value (infinite when it
+// lies beyond the range of Extended).
 bool convertNumber(const std::string& token, Extended& value);
 
 // Evaluates the program in Extended arithmetic only. Returns the top of the

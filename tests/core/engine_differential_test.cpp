@@ -68,6 +68,7 @@ Outcome interpretTokens() {
       const std::string& token = tokenArray[k];
       long double value;
       if (engine::convertNumber(token, value)) {
+        if (!std::isfinite(value)) throw platform::RuntimeError("Floating point overflow");
         stack.push_back(value);
       } else if (token.size() == 1 && std::strchr("#*+-/^", token[0]) != nullptr) {
         long double left, right;
@@ -153,7 +154,7 @@ class FormulaMaker {
   std::string operand() {
     static const char* const constants[] = {"x", "x",    "x",   "y",   "y",    "e",      "p",
                                             "2", "3",    "0.5", "0.1", "20",   "2500.1", "1.5",
-                                            "0", "\xEC", ".5",  "e2",  "2.e1", "1e30"};
+                                            "0", "\xEC", ".5",  "e2",  "2.e1", "1e30",   "1e5000"};
     if (pick(4) == 0) {
       return std::to_string(pick(100)) + "." + std::to_string(pick(1000));
     }
@@ -236,7 +237,10 @@ TEST(EngineDifferential, PlottingFormulasOverTheirSamples) {
                                   "x^3-3*x^2+3*x-1",
                                   "(x+1)^4-x^4",
                                   "e^x-c(x)",
-                                  "p*x^2"};
+                                  "p*x^2",
+                                  "y-2*x^3+x^4/7-x/3+y*x",
+                                  "y-2/x+x/y",
+                                  "1-x^2-y^3*2"};
   std::mt19937 rng(3);
   engine::fastEvaluations = engine::extendedEvaluations = 0;
   for (const char* text : formulas) {

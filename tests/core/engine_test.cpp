@@ -401,6 +401,17 @@ TEST_F(Engine, BeyondTheRangeOfSingleIsARunTimeError) {
     ASSERT_TRUE(compile(text));
     EXPECT_THROW(evaluate(), platform::RuntimeError) << text;
   }
+  // A number beyond the range of Extended is a number all the same: it
+  // compiles, and its conversion overflows.
+  for (const char* text : {"1e5000", "1/1e5000", "0*1e5000"}) {
+    resetSharedState();
+    ASSERT_TRUE(compile(text)) << text;
+    EXPECT_THROW(evaluate(), platform::RuntimeError) << text;
+  }
+  resetSharedState();
+  ASSERT_TRUE(compile("1/0+1e5000"));
+  EXPECT_EQ(evaluate(), 0.0f);
+  EXPECT_EQ(errorText, "Division by 0");  // the first failure stands
   // Just inside the range of Single.
   ASSERT_TRUE(compile("c(88)"));
   EXPECT_NO_THROW(evaluate());
