@@ -12,7 +12,9 @@ mkdir -p "$CALVORA_GALLERY"
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
 # The benchmarks run once, briefly, so that they keep building and working.
 for b in build/bench/bench_*; do
-  [[ -x $b ]] && "$b" --benchmark_min_time=0.01 >/dev/null
+  if [[ -f $b && -x $b ]]; then
+    "$b" --benchmark_min_time=0.01
+  fi
 done
 echo "Gallery: $CALVORA_GALLERY"
 
