@@ -182,14 +182,13 @@ Extrema searchExtrema(const PlotFrame& fr, const Evaluator& f) {
   const Single x0 = fr.firstX();
   const Single last = fr.lastX();
   const Single unit = static_cast<Single>(fr.unitaGriglia);
-  const Single shift = fr.centreShift();
   const Slope first = slopeAt(fr, f, x0);
   Single sPrev = first.s;
   Continuity curve;  // the graph of f: no extremum across a break
   curve.prime(offset(x0, fr.scalaX), first.F);
   for (Single x = x0; x <= last;) {
     const Slope s = slopeAt(fr, f, x);
-    const bool joined = curve.test(s.F, s.ok, fr.clientHeight, -3, shift);
+    const bool joined = curve.testUnbroken(s.F, s.ok, fr.clientHeight);
     if (joined && signsDiffer(s.s, sPrev)) {
       if (sPrev > s.s)
         e.maxima.store(x, 1);
@@ -212,7 +211,6 @@ PointList searchInflections(const PlotFrame& fr, const Evaluator& f) {
   const Single x0 = fr.firstX();
   const Single last = fr.lastX();
   const Single unit = static_cast<Single>(fr.unitaGriglia);
-  const Single shift = fr.centreShift();
   const Curvature first = curvatureAt(fr, f, x0);
   Single dPrev = first.d;
   Single XPrev = offset(x0, fr.scalaX);
@@ -221,7 +219,7 @@ PointList searchInflections(const PlotFrame& fr, const Evaluator& f) {
   for (Single x = x0; x <= last;) {
     const Single X = offset(x, fr.scalaX);
     const Curvature d = curvatureAt(fr, f, x);
-    const bool joined = curve.test(d.F, d.ok, fr.clientHeight, -3, shift);
+    const bool joined = curve.testUnbroken(d.F, d.ok, fr.clientHeight);
     if (joined && signsDiffer(d.d, dPrev))
       points.store(static_cast<Single>((static_cast<double>(XPrev) + X) / (2.0 * fr.scalaX)), -1);
     // A value of exactly 0 carries no sign (see searchExtrema).

@@ -62,13 +62,22 @@ bool visibleSample(Single v, Single prevV, bool ok, int clientHeight, int lowerB
   const long double d = static_cast<long double>(v) - centreShift;
   if (!(d > lowerBound * h)) return false;
   if (!(d < 5 * h)) return false;
+  return closeToPrevious(v, prevV, clientHeight);
+}
+
+bool closeToPrevious(Single v, Single prevV, int clientHeight) {
   // Less than 1.1 client heights apart, 1.1 taken exactly.
   const long double jump = std::fabs(static_cast<long double>(v) - prevV);
-  return 10 * jump < 11 * h;
+  return 10 * jump < 11 * static_cast<long double>(clientHeight);
 }
 
 bool Continuity::test(Single v, bool ok, int clientHeight, int lowerBound, Single centreShift) {
   currentVisible = visibleSample(v, prevV, ok, clientHeight, lowerBound, centreShift);
+  return previousVisible && currentVisible;
+}
+
+bool Continuity::testUnbroken(Single v, bool ok, int clientHeight) {
+  currentVisible = ok && closeToPrevious(v, prevV, clientHeight);
   return previousVisible && currentVisible;
 }
 

@@ -95,12 +95,18 @@ struct Continuity {
   // Sets currentVisible; true when a segment joins the previous sample to
   // this one.
   bool test(Single v, bool ok, int clientHeight, int lowerBound, Single centreShift);
+  // The same without the band: true when both samples are defined and less
+  // than 1.1 client heights apart. The searches use it, so that a pole or a
+  // break separates two samples but a point above or below the screen does
+  // not.
+  bool testUnbroken(Single v, bool ok, int clientHeight);
   // The previous values move on.
   void advance(Single x, Single v);
 };
 
 bool visibleSample(Single v, Single prevV, bool ok, int clientHeight, int lowerBound,
                    Single centreShift);
+bool closeToPrevious(Single v, Single prevV, int clientHeight);
 
 // Grid and axes: the lines and points that disegnaAssi draws.
 struct AxesPicture {
