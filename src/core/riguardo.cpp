@@ -206,9 +206,9 @@ const char* const frenchText[] = {
 
 // The maker's credit at the top of the title block.
 const TTextTable& versionTexts() {
-  static const TTextTable table(60, {{"Programma di matematica, versione 1.0",
-                                      "Mathematics teaching program, version 1.0",
-                                      "Logiciel de mathématiques, version 1.0"}});
+  static const TTextTable table(
+      60, {{"Programma di matematica, versione 1.0", "Mathematics teaching program, version 1.0",
+            "Logiciel de mathématiques, version 1.0"}});
   return table;
 }
 

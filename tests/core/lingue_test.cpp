@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/lingue.h"
-#include "platform/services.h"
 #include "core/menutexts.h"
 #include "core/texttables.h"
 #include "lingue_fixture.h"
+#include "platform/services.h"
 
 namespace {
 
