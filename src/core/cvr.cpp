@@ -133,6 +133,8 @@ void Tcalvorum::FormCreate() {
   // The form's design: a borderless blue box, the MDI client inside.
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setWindowIcon(svgIcon(QStringLiteral(":/images/icona.svg")));
+  // Tool windows and dialogs show the program's icon too.
+  QApplication::setWindowIcon(windowIcon());
   platform::Font formFont;
   formFont.height = 11;
   setFont(platform::toQFont(formFont));
