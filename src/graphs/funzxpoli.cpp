@@ -104,6 +104,24 @@ QLabel* barLabel(QWidget* parent, const char* name, QColor colour) {
   return l;
 }
 
+// Gives the draw button back when a derivative drawing ends without its
+// picture (a failed compilation, a run-time error): the pictures made
+// before stay reachable and the drawing can be asked for again.
+class DrawButtonGuard {
+ public:
+  explicit DrawButtonGuard(QToolButton* button) : button_(button) {}
+  ~DrawButtonGuard() {
+    if (button_) button_->setEnabled(true);
+  }
+  DrawButtonGuard(const DrawButtonGuard&) = delete;
+  DrawButtonGuard& operator=(const DrawButtonGuard&) = delete;
+  // The drawing goes on (the tangent runs) or has enabled the button itself.
+  void release() { button_ = nullptr; }
+
+ private:
+  QToolButton* button_;
+};
+
 }  // namespace
 
 Tfpoli::Tfpoli(QWidget* owner) : Tstrumento(14, owner) {
@@ -468,6 +486,7 @@ void Tfpoli::drawFirstDerivative() {
   // Cancel: disegna and indicatore stay disabled until a new function.
   if (apriModale(dialog, dialog->BitBtn1) != QDialog::Accepted) return;
 
+  DrawButtonGuard guard(disegna);
   maxima_.clear();
   minima_.clear();
   tangentPaused_ = false;
@@ -493,6 +512,7 @@ void Tfpoli::drawFirstDerivative() {
     animationExpression_.capture();
     animation_.start(frame_, f);
     Timer1->start();
+    guard.release();  // the end of the animation enables it
     return;
   }
 
@@ -575,6 +595,7 @@ void Tfpoli::drawSecondDerivativeGraph() {
   inflections_.clear();
   Label1->show();
   modulo->setEnabled(true);
+  DrawButtonGuard guard(disegna);
   if (!compile()) {
     showError(false);
     return;

@@ -14,6 +14,17 @@ namespace {
 QString tableText(const TTextTable& table, int row) {
   return platform::fromWin1252(table[row]);
 }
+
+// A label's text colour while enabled, and the gray of disabled text on the
+// silver face while disabled: the label stays visible and looks disabled.
+void setLabelColours(QLabel* label, const QColor& enabled) {
+  QPalette p = label->palette();
+  p.setColor(QPalette::Active, QPalette::WindowText, enabled);
+  p.setColor(QPalette::Inactive, QPalette::WindowText, enabled);
+  p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+  p.setColor(QPalette::Disabled, QPalette::Light, Qt::white);
+  label->setPalette(p);
+}
 }  // namespace
 
 Tmtangente::Tmtangente(QWidget* owner, bool& showTangent, DialogHintMemory& hints)
@@ -36,9 +47,7 @@ Tmtangente::Tmtangente(QWidget* owner, bool& showTangent, DialogHintMemory& hint
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setTextFormat(Qt::PlainText);
   Label1->setGeometry(20, 50, 220, 20);
-  QPalette red = Label1->palette();
-  red.setColor(QPalette::WindowText, Qt::red);
-  Label1->setPalette(red);
+  setLabelColours(Label1, Qt::red);
   QFont bold = Label1->font();
   bold.setBold(true);
   Label1->setFont(bold);
@@ -46,6 +55,7 @@ Tmtangente::Tmtangente(QWidget* owner, bool& showTangent, DialogHintMemory& hint
   Label2->setObjectName(QStringLiteral("Label2"));
   Label2->setTextFormat(Qt::PlainText);
   Label2->setGeometry(20, 76, 220, 20);
+  setLabelColours(Label2, Qt::black);
   BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   BitBtn1->setGeometry(258, 18, 80, 28);

@@ -439,3 +439,111 @@ TEST_F(FpoliWindow, WithTheOverlayTheTangentsAccumulate) {
   // Far more than the one tangent, 2 * (1020 div 3) long, of plain copy.
   EXPECT_GT(red, 4 * (1020 / 3));
 }
+
+// Drawing never leaves the draw button disabled once the tangent has ended
+// and no dialog is open, wherever the user turned to another window and
+// back: a failed compilation is reported, and the pictures already drawn
+// stay reachable.
+TEST_F(FpoliWindow, DrawButtonComesBackAfterEveryDrawing) {
+  enum class Back { DuringRun, WhilePaused, AfterEnd };
+  for (Back back : {Back::DuringRun, Back::WhilePaused, Back::AfterEnd}) {
+    SCOPED_TRACE(static_cast<int>(back));
+    w->sovra->setChecked(false);
+    w->sovraClick();
+    confirm(QStringLiteral("x^3 + 2x^2 - x - 2"));
+    draw(0);
+    drawDerivative(true);
+    for (int i = 0; i < 100; ++i) platform::TickSource::advanceTicks(1);
+    if (back == Back::DuringRun) w->formactivate();
+    w->FormMouseUp();  // paused
+    for (int i = 0; i < 20; ++i) platform::TickSource::advanceTicks(1);
+    if (back == Back::WhilePaused) w->formactivate();
+    w->FormMouseUp();  // running again
+    runAnimation();
+    ASSERT_TRUE(w->derivativeDone());
+    EXPECT_TRUE(w->disegna->isEnabled());
+    if (back == Back::AfterEnd) w->formactivate();
+    answerModal<Ttabellina>([](Ttabellina* t) { t->accept(); });
+    w->tabellaClick();
+    for (int i = 0; i < 4; ++i) platform::TickSource::advanceTicks(1);
+    w->sovra->setChecked(true);
+    w->sovraClick();
+    draw(2);  // shown again
+    w->modulo->setCurrentIndex(3);
+    w->FormMouseUp();  // a click of the combo that reached the drawing
+    w->disegnaClick();
+    EXPECT_FALSE(w->Timer1->enabled());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(w->disegna->isEnabled());
+    if (!w->secondDerivativeDone()) {
+      EXPECT_TRUE(w->Label2->isVisible());
+    }
+    // The drawings made before are still there to show.
+    draw(0);
+    EXPECT_TRUE(w->graphShown()[0]);
+    draw(2);
+    EXPECT_TRUE(w->graphShown()[2]);
+    EXPECT_TRUE(w->disegna->isEnabled());
+  }
+}
+
+// After the tangent dialog was confirmed, a failed compilation of f' does
+// not leave the draw button disabled either.
+TEST_F(FpoliWindow, FailedDerivativeCompilationKeepsTheDrawButton) {
+  for (bool tangent : {false, true}) {
+    SCOPED_TRACE(tangent);
+    confirm(QStringLiteral("x^2"));
+    draw(0);
+    w->formactivate();
+    drawDerivative(tangent);
+    EXPECT_FALSE(w->derivativeDone());
+    EXPECT_FALSE(w->Timer1->enabled());
+    EXPECT_TRUE(w->Label2->isVisible());
+    EXPECT_TRUE(w->disegna->isEnabled());
+    draw(0);
+    EXPECT_TRUE(w->graphShown()[0]);
+  }
+}
+
+// The two labels of the tangent dialog stay on the dialog and look
+// disabled (gray, not red) while the box is unticked.
+TEST_F(FpoliWindow, TangentDialogLabelsLookDisabledUntilTicked) {
+  bool tangent = false;
+  DialogHintMemory hints;
+  Tmtangente d(nullptr, tangent, hints);
+  auto inks = [&](QLabel* label) {
+    const QImage shot = d.grab(label->geometry()).toImage();
+    const QColor face = shot.pixelColor(0, 0);
+    int red = 0, gray = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) {
+        const QColor c = shot.pixelColor(x, y);
+        if (c == face) continue;
+        if (c.red() > c.green() + 60)
+          ++red;
+        else if (c.red() < face.red() - 40 && std::abs(c.red() - c.green()) < 16)
+          ++gray;
+      }
+    return std::pair{red, gray};
+  };
+  struct Case {
+    bool ticked;
+    bool label1Red;
+  };
+  for (const Case& c : {Case{false, false}, Case{true, true}, Case{false, false}}) {
+    SCOPED_TRACE(c.ticked);
+    d.CheckBox1->setChecked(c.ticked);
+    d.CheckBox1Click();
+    EXPECT_TRUE(d.Label1->isVisibleTo(&d));
+    EXPECT_TRUE(d.Label2->isVisibleTo(&d));
+    const auto [red1, gray1] = inks(d.Label1);
+    const auto [red2, gray2] = inks(d.Label2);
+    EXPECT_EQ(red1 > 20, c.label1Red);
+    if (!c.ticked) {
+      EXPECT_GT(gray1, 20);
+    }
+    EXPECT_EQ(red2, 0);
+    EXPECT_GT(gray2, 20);  // the text is there, black or gray
+  }
+  saveToGallery(&d, QStringLiteral("fpoli-tangent-dialog-unticked"));
+}
