@@ -298,6 +298,93 @@ FastOp pushingLeaf(FastOp op) {
   }
 }
 
+// Roundings that a leaf brings: none for a variable or an exact constant,
+// one for a constant that double rounds; -1 for one too small to round
+// relatively.
+int leafUnits(std::uint8_t leaf, double value, double error) {
+  if (leaf != 0 || error == 0) return 0;
+  if (std::fabs(value) >= 0x1p-1022 && error <= std::fabs(value) * 0x1p-53) return 1;
+  return -1;
+}
+
+bool constantDivisor(const FastInstr& f) {
+  return f.leaf == 0 && f.value != 0 && std::isfinite(f.value);
+}
+
+// The roundings of one operation of a program without bounds, with those of
+// its leaves, or -1 where the operation needs a bound of its own. A power
+// of a variable counts the Extended exp(n ln |x|), within 2^-48 of the
+// result, as 16 roundings.
+int relativeUnits(const FastInstr& f) {
+  const int lu = leafUnits(f.leaf, f.value, f.error);
+  const int lu2 = leafUnits(f.leaf2, f.value2, f.error2);
+  if (lu < 0 || lu2 < 0) return -1;
+  const int power = 16 + f.small;
+  switch (f.op) {
+    case FastOp::Leaf:
+      return lu;
+    case FastOp::End:
+    case FastOp::Negate:
+    case FastOp::Abs:
+      return 0;
+    case FastOp::Add:
+    case FastOp::Sub:
+    case FastOp::Mul:
+      return 1;
+    case FastOp::AddLeaf:
+    case FastOp::SubLeaf:
+    case FastOp::MulLeaf:
+      return 1 + lu;
+    case FastOp::DivLeaf:
+      return constantDivisor(f) ? 2 + lu : -1;
+    case FastOp::PushAddLeaf:
+    case FastOp::PushSubLeaf:
+    case FastOp::PushMulLeaf:
+      return 1 + lu + lu2;
+    case FastOp::PushDivLeaf:
+      return constantDivisor(f) ? 1 + lu + lu2 : -1;
+    case FastOp::AddTermMul:
+    case FastOp::SubTermMul:
+      return 2 + lu + lu2;
+    case FastOp::AddTermDiv:
+    case FastOp::SubTermDiv:
+      return constantDivisor(f) ? 2 + lu + lu2 : -1;
+    case FastOp::LeafPowSmall:
+      return power;
+    case FastOp::MulLeafPowSmall:
+    case FastOp::AddTermPow:
+    case FastOp::SubTermPow:
+      return 1 + power;
+    case FastOp::PushMulLeafPowSmall:
+      return 1 + power + lu2;
+    case FastOp::AddTermMulPow:
+    case FastOp::SubTermMulPow:
+      return 2 + power + lu2;
+    default:
+      return -1;
+  }
+}
+
+// Every operation of such a program rounds relatively, in double (2^-53) as
+// in Extended (2^-64), as long as no product underflows (checked as it
+// runs): by induction over the operations, each computed value lies within
+// k 2^-52 (1 + small) of the Extended one times its magnitude, k being the
+// roundings below it. The count over the whole program bounds every k.
+void markRelative(Program& prog) {
+  prog.relative = false;
+  long units = 0;
+  for (FastInstr& f : prog.fast) {
+    const int u = relativeUnits(f);
+    if (u < 0) return;
+    units += u;
+    if (f.op == FastOp::DivLeaf) f.scale = 1 / std::fabs(f.value) * (1 + 0x1p-50);
+  }
+  // A step or two runs as fast with its bounds.
+  if (units > (1L << 30) || prog.fast.size() < 4) return;
+  prog.relative = true;
+  prog.relativeFactor = static_cast<double>(units) * 0x1p-52 * 1.01;
+}
+
 }  // namespace
 
 void prepareFast() {
@@ -404,7 +491,176 @@ void prepareFast() {
     f.operand = f.leaf != 0 ? &prog.variables[f.leaf] : &f.value;
     f.operand2 = f.leaf2 != 0 ? &prog.variables[f.leaf2] : &f.value2;
   }
+  markRelative(prog);
 }
+
+namespace {
+
+// A product or quotient r of nonzero operands that fell below the normal
+// range may have lost more than a relative rounding.
+[[gnu::always_inline]] inline bool underflowed(double r, double l, double b) {
+  return std::fabs(r) < 0x1p-1022 && l != 0 && b != 0;
+}
+
+// Runs a relative program: the value in a, its bound in ea; false where the
+// Extended path must decide (an underflow, an overflow of a power, a value
+// beyond the range of double).
+bool runRelative(Program& prog, double& value, double& bound) {
+  double* D = prog.dstack.data();
+  double* M = prog.estack.data();  // the magnitudes
+  std::size_t sp = 0;
+  double a = 0, m = 0;
+  const FastInstr* ip = prog.fast.data();
+  Value t;
+  double l, r;
+#define REL_PUSH(v) \
+  D[sp] = a;        \
+  M[sp] = m;        \
+  ++sp;             \
+  a = (v);          \
+  m = std::fabs(a)
+#define REL_PRODUCT(x, y) \
+  l = (x);                \
+  r = l * (y);            \
+  if (underflowed(r, l, (y))) return false
+#define REL_NEXT \
+  ++ip;          \
+  continue
+  for (;;) {
+    switch (ip->op) {
+      case FastOp::Leaf:
+        REL_PUSH(*ip->operand);
+        REL_NEXT;
+      case FastOp::Add:
+        --sp;
+        a = D[sp] + a;
+        m = M[sp] + m;
+        REL_NEXT;
+      case FastOp::Sub:
+        --sp;
+        a = D[sp] - a;
+        m = M[sp] + m;
+        REL_NEXT;
+      case FastOp::Mul:
+        --sp;
+        REL_PRODUCT(D[sp], a);
+        a = r;
+        m = M[sp] * m;
+        REL_NEXT;
+      case FastOp::PushAddLeaf:
+        REL_PUSH(*ip->operand2);
+        [[fallthrough]];
+      case FastOp::AddLeaf:
+        a += *ip->operand;
+        m += std::fabs(*ip->operand);
+        REL_NEXT;
+      case FastOp::PushSubLeaf:
+        REL_PUSH(*ip->operand2);
+        [[fallthrough]];
+      case FastOp::SubLeaf:
+        a -= *ip->operand;
+        m += std::fabs(*ip->operand);
+        REL_NEXT;
+      case FastOp::PushMulLeaf:
+        D[sp] = a;
+        M[sp] = m;
+        ++sp;
+        REL_PRODUCT(*ip->operand2, *ip->operand);
+        a = r;
+        m = std::fabs(r);  // leaves: the magnitude is the value's
+        REL_NEXT;
+      case FastOp::MulLeaf:
+        REL_PRODUCT(a, *ip->operand);
+        a = r;
+        m *= std::fabs(*ip->operand);
+        REL_NEXT;
+      case FastOp::PushDivLeaf:
+        D[sp] = a;
+        M[sp] = m;
+        ++sp;
+        l = *ip->operand2;
+        r = l / *ip->operand;
+        if (underflowed(r, l, 1)) return false;
+        a = r;
+        m = std::fabs(r);
+        REL_NEXT;
+      case FastOp::DivLeaf:
+        r = a / *ip->operand;
+        if (underflowed(r, a, 1)) return false;
+        a = r;
+        m *= ip->scale;
+        REL_NEXT;
+      case FastOp::AddTermMul:
+        REL_PRODUCT(*ip->operand2, *ip->operand);
+        a += r;
+        m += std::fabs(r);
+        REL_NEXT;
+      case FastOp::SubTermMul:
+        REL_PRODUCT(*ip->operand2, *ip->operand);
+        a -= r;
+        m += std::fabs(r);
+        REL_NEXT;
+      case FastOp::AddTermDiv:
+      case FastOp::SubTermDiv:
+        l = *ip->operand2;
+        r = l / *ip->operand;
+        if (underflowed(r, l, 1)) return false;
+        a += ip->op == FastOp::AddTermDiv ? r : -r;
+        m += std::fabs(r);
+        REL_NEXT;
+      // A variable, exact and of Single range: its power does not underflow.
+      case FastOp::LeafPowSmall:
+        if (leafPower(*ip->operand, ip->small, t) == Step::failed) return false;
+        REL_PUSH(t.d);
+        REL_NEXT;
+      case FastOp::MulLeafPowSmall:
+        if (leafPower(*ip->operand, ip->small, t) == Step::failed) return false;
+        REL_PRODUCT(a, t.d);
+        a = r;
+        m *= std::fabs(t.d);
+        REL_NEXT;
+      case FastOp::PushMulLeafPowSmall:
+        if (leafPower(*ip->operand, ip->small, t) == Step::failed) return false;
+        REL_PRODUCT(*ip->operand2, t.d);
+        REL_PUSH(r);
+        REL_NEXT;
+      case FastOp::AddTermPow:
+      case FastOp::SubTermPow:
+        if (leafPower(*ip->operand, ip->small, t) == Step::failed) return false;
+        a += ip->op == FastOp::AddTermPow ? t.d : -t.d;
+        m += std::fabs(t.d);
+        REL_NEXT;
+      case FastOp::AddTermMulPow:
+      case FastOp::SubTermMulPow:
+        if (leafPower(*ip->operand, ip->small, t) == Step::failed) return false;
+        REL_PRODUCT(*ip->operand2, t.d);
+        a += ip->op == FastOp::AddTermMulPow ? r : -r;
+        m += std::fabs(r);
+        REL_NEXT;
+      case FastOp::Negate:
+        a = 0.0 - a;
+        REL_NEXT;
+      case FastOp::Abs:
+        a = std::fabs(a);
+        REL_NEXT;
+      case FastOp::End:
+        // Entry 0 holds no value of the expression; a magnitude beyond the
+        // range of double marks a value that left it.
+        if (!(m <= std::numeric_limits<double>::max())) return false;
+        if (sp > 1 && !finiteBelow(M + 1, sp - 1)) return false;
+        value = a;
+        bound = m * prog.relativeFactor;
+        return true;
+      default:
+        return false;
+    }
+  }
+#undef REL_PUSH
+#undef REL_PRODUCT
+#undef REL_NEXT
+}
+
+}  // namespace
 
 }  // namespace engine
 
@@ -425,6 +681,10 @@ Single evaluatePostfix(TValueNode*& stack) {
   prog.variables[1] = xValue;
   prog.variables[2] = yValue;
   const FastInstr* ip = prog.fast.data();
+  if (prog.relative && fastPathEnabled) {
+    if (!runRelative(prog, a, ea)) goto slow;
+    goto rounded;
+  }
 #define FAIL(...)                           \
   do {                                      \
     if (failWith(__VA_ARGS__)) goto failed; \
@@ -810,21 +1070,21 @@ Single evaluatePostfix(TValueNode*& stack) {
 end:
   // Entry 0 holds no value of the expression.
   if (sp > 1 && !finiteBelow(E + 1, sp - 1)) goto slow;
-  {
-    // Rounding is monotone: when both ends round to one Single, so does
-    // every value between them. The ends must be one finite Single other
-    // than a zero, whose sign the bound cannot tell (an exact value reads
-    // its zero as it is).
-    const double w = spread(a, ea);
-    const Single low = static_cast<Single>(ea == 0 ? a : a - w);
-    const Single high = static_cast<Single>(ea == 0 ? a : a + w);
-    const std::uint32_t lowBits = std::bit_cast<std::uint32_t>(low);
-    if (lowBits != std::bit_cast<std::uint32_t>(high)) goto slow;
-    const std::uint32_t magnitude = lowBits & 0x7fffffffu;
-    if (magnitude >= 0x7f800000u || (magnitude == 0 && ea != 0)) goto slow;
-    ++fastEvaluations;
-    return low;
-  }
+rounded : {
+  // Rounding is monotone: when both ends round to one Single, so does
+  // every value between them. The ends must be one finite Single other
+  // than a zero, whose sign the bound cannot tell (an exact value reads
+  // its zero as it is).
+  const double w = spread(a, ea);
+  const Single low = static_cast<Single>(ea == 0 ? a : a - w);
+  const Single high = static_cast<Single>(ea == 0 ? a : a + w);
+  const std::uint32_t lowBits = std::bit_cast<std::uint32_t>(low);
+  if (lowBits != std::bit_cast<std::uint32_t>(high)) goto slow;
+  const std::uint32_t magnitude = lowBits & 0x7fffffffu;
+  if (magnitude >= 0x7f800000u || (magnitude == 0 && ea != 0)) goto slow;
+  ++fastEvaluations;
+  return low;
+}
 
 failed:
   ++fastEvaluations;

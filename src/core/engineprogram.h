@@ -109,6 +109,7 @@ struct FastInstr {
   double value2 = 0;  // the first leaf of Push...Leaf
   double error2 = 0;
   const Instr* source{};  // PowConst: the facts about the exponent
+  double scale = 0;       // DivLeaf of a program without bounds: 1 / |value|, rounded up
 };
 
 struct Program {
@@ -119,6 +120,12 @@ struct Program {
   std::vector<double> dstack;       // the same for the double path
   std::vector<double> estack;       // error bounds of the double path
   double variables[3] = {0, 0, 0};  // 0, x and y as doubles, read by the leaves
+  // A program of sums, products, quotients by constants and small powers of
+  // the variables runs without a bound per value: its distance from the
+  // Extended result is at most relativeFactor times its magnitude (the same
+  // program on the absolute values).
+  bool relative = false;
+  double relativeFactor = 0;
 };
 
 extern constinit Program theProgram;

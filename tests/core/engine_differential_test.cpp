@@ -271,3 +271,45 @@ TEST(EngineDifferential, PlottingFormulasOverTheirSamples) {
 }
 
 }  // namespace
+
+// Sums and products of the variables and constants, with small powers:
+// formulas whose double path carries one magnitude instead of a bound per
+// value. Samples near the roots, where the terms cancel, are the hard cases.
+TEST(EngineDifferential, PolynomialsNearTheirRoots) {
+  resetSharedState();
+  std::mt19937 rng(1221);
+  auto coefficient = [&] {
+    static const char* const cs[] = {"1", "2", "3", "0.5", "1.1", "7", "0.001", "123.456", "2.5"};
+    return std::string(cs[rng() % std::size(cs)]);
+  };
+  long compared = 0;
+  int relativePrograms = 0;
+  for (int n = 0; n < 300 * rounds(); ++n) {
+    std::string text;
+    const int terms = 2 + static_cast<int>(rng() % 5);
+    for (int t = 0; t < terms; ++t) {
+      if (t > 0) text += (rng() % 2) ? "+" : "-";
+      text += coefficient();
+      const int power = static_cast<int>(rng() % 5);
+      if (power > 0) text += "*" + std::string(rng() % 4 == 0 ? "y" : "x");
+      if (power > 1) text += "^" + std::to_string(power);
+      if (rng() % 4 == 0) text += "/" + coefficient();
+    }
+    if (!compile(text, 3)) continue;
+    if (engine::program().relative) ++relativePrograms;
+    for (int k = 0; k < 200; ++k) {
+      // Around 1, -1, 2 and small values, where such sums often cancel.
+      const float centres[] = {1.0f, -1.0f, 2.0f, 0.0f, 0.5f, -3.0f};
+      const float centre = centres[rng() % std::size(centres)];
+      const float spread = std::ldexp(1.0f, -static_cast<int>(rng() % 24));
+      xValue = centre + spread * (static_cast<float>(rng() % 2001) / 1000.0f - 1.0f);
+      yValue = centres[rng() % std::size(centres)];
+      const Outcome reference = run(false);
+      const Outcome fast = run(true);
+      ++compared;
+      ASSERT_EQ(fast, reference) << "'" << text << "' x=" << xValue << " y=" << yValue;
+    }
+  }
+  EXPECT_GT(compared, 30000);
+  EXPECT_GT(relativePrograms, 100);
+}
