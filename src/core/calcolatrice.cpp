@@ -190,10 +190,7 @@ const std::vector<CalculatorKey>& calculatorKeys() {
   return keys;
 }
 
-TCalcola::TCalcola(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                         Qt::WindowStaysOnTopHint) {
+TCalcola::TCalcola(QWidget* owner) : QDialog(owner, dialogWindowFlags | Qt::WindowStaysOnTopHint) {
   setObjectName("Calcola");
   setFixedSize(281, 404);
   setAutoFillBackground(true);
@@ -240,7 +237,13 @@ TCalcola::TCalcola(QWidget* owner)
   SpeedButton2->setText(QStringLiteral("rad"));
   auto* modes = new QButtonGroup(this);
   modes->setExclusive(true);
+  // The mode that is on shows pressed in: sunken and darker.
+  const QString modeLook = QStringLiteral(
+      "QToolButton { background: #c0c0c0; color: black; border: 2px outset #e8e8e8; }"
+      "QToolButton:checked { background: #808080; color: white; border: 2px inset #404040; }");
   for (QToolButton* b : {gradi, SpeedButton2}) {
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setStyleSheet(modeLook);
     b->setCheckable(true);
     modes->addButton(b);
     connect(b, &QToolButton::clicked, this, &TCalcola::gradiClick);
@@ -264,6 +267,8 @@ TCalcola::TCalcola(QWidget* owner)
     auto* button = new QPushButton(this);
     button->setObjectName(QString::fromLatin1(k.name));
     button->setAutoDefault(false);
+    // A click leaves the keyboard in the formula.
+    button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(8 + k.column * keyStepX, keypadTop + k.row * keyStepY,
                         keyWidth + (k.columnSpan - 1) * keyStepX,
                         keyHeight + (k.rowSpan - 1) * keyStepY);
@@ -282,6 +287,7 @@ TCalcola::TCalcola(QWidget* owner)
   BitBtn3 = new QPushButton(QStringLiteral("?"), this);
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setAutoDefault(false);
+  BitBtn3->setFocusPolicy(Qt::NoFocus);
   BitBtn3->setGeometry(8 + 3 * keyStepX, keypadTop + 6 * keyStepY, keyWidth, keyHeight);
   platform::setHint(BitBtn3, QStringLiteral("guida"));
   connect(BitBtn3, &QPushButton::clicked, this, &TCalcola::BitBtn3Click);

@@ -52,6 +52,7 @@ void overrideToolFactory(int k, ToolFactory make) {
   if (auto* frame = dynamic_cast<Tcalvorum*>(mainWindow()))
     if (QAction* a = frame->menuItem(QLatin1String(toolRow(k).menuItem)))
       a->setEnabled(toolFactory(k) != nullptr);
+  if (auto* frame = dynamic_cast<Tcalvorum*>(mainWindow())) frame->updateSubmenus();
 }
 
 ToolFactory toolFactory(int k) {
@@ -474,6 +475,20 @@ void Tcalvorum::buildMenu() {
   item(n1, "Sito1", 60, 0, -1, &Tcalvorum::Sito1Click);
   n1->addSeparator();
   item(n1, "Informazioni1", 14, 0, -1, &Tcalvorum::Informazioni1Click);
+  updateSubmenus();
+}
+
+void Tcalvorum::updateSubmenus() {
+  if (!MainMenu1) return;
+  // A submenu with nothing to choose is disabled itself.
+  for (QMenu* m : MainMenu1->findChildren<QMenu*>()) {
+    if (!qobject_cast<QMenu*>(m->parentWidget())) continue;
+    const QList<QAction*> items = m->actions();
+    const bool any = std::any_of(items.begin(), items.end(), [](const QAction* a) {
+      return !a->isSeparator() && a->isVisible() && a->isEnabled();
+    });
+    m->menuAction()->setEnabled(any);
+  }
 }
 
 QAction* Tcalvorum::menuItem(const QString& name) const {

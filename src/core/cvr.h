@@ -107,6 +107,9 @@ class Tcalvorum : public QMainWindow, public MainWindowHost {
   const std::vector<CaptionedItem>& captionedItems() const { return captioned_; }
   // The image of a menu item from ImageList1 (-1: no image).
   void setItemImage(QAction* item, int imageIndex);
+  // Enables each submenu that has an enabled item and disables the others
+  // (after tool commands are enabled or disabled).
+  void updateSubmenus();
 
   // Components.
   QMdiArea* client_ = nullptr;

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -100,9 +102,42 @@ void TGuida::showRequest(const platform::HelpRequest& request) {
                                                         : QUrl::fromLocalFile(page_);
     browser_->setSource(url);
   }
+  followModalDialog();
   show();
   raise();
   activateWindow();
+}
+
+void TGuida::followModalDialog() {
+  // A modal dialog blocks every window but its own: while one is open the
+  // viewer becomes a window of that dialog, in front of it and usable, and
+  // turns back into a window of its own when the dialog goes.
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal == this) modal = nullptr;
+  QWidget* owner = parentWidget();
+  if (modal == owner) return;
+  if (owner) owner->removeEventFilter(this);
+  const QRect place = geometry();
+  const bool placed = testAttribute(Qt::WA_Moved);
+  // In front of a dialog that stays on top, it stays on top too.
+  setParent(modal,
+            modal ? Qt::Window | (modal->windowFlags() & Qt::WindowStaysOnTopHint) : Qt::Window);
+  if (placed) setGeometry(place);
+  if (modal) modal->installEventFilter(this);
+}
+
+bool TGuida::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Hide) {
+    const bool shown = !isHidden();
+    watched->removeEventFilter(this);
+    const QRect place = geometry();
+    setParent(nullptr, Qt::Window);
+    setGeometry(place);
+    // Shown again once the dialog has finished hiding (it may be freed
+    // right after).
+    if (shown) QTimer::singleShot(0, this, [this] { show(); });
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 QString TGuida::noticeText() const {

@@ -39,7 +39,12 @@ class TGuida : public QWidget {
   bool showsNotice() const { return page_.isEmpty(); }
   QTextBrowser* browser() const { return browser_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void followModalDialog();
+
   QTextBrowser* browser_;
   QLabel* notice_;
   QString page_;

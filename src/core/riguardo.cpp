@@ -224,10 +224,14 @@ void centreIn(QLabel* label, int parentWidth, int less = 0) {
 }
 
 // The label at the left of the link's two centred lines: between them when
-// it clears both, otherwise level with the one that leaves it room.
+// it clears both by a visible gap, otherwise level with the one that leaves
+// it room.
 void placeBesideLink(QLabel* label, const QLabel* firstLine, const QLabel* secondLine) {
+  constexpr int gap = 6;
   label->adjustSize();
-  const auto clears = [label](const QLabel* line) { return label->geometry().right() < line->x(); };
+  const auto clears = [label](const QLabel* line) {
+    return label->x() + label->width() + gap <= line->x();
+  };
   if (clears(firstLine) && clears(secondLine)) return;
   if (clears(firstLine)) {
     label->move(label->x(), firstLine->y());

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QSvgRenderer>
 #include <QToolBar>
@@ -261,6 +262,11 @@ Tstrumento::Tstrumento(int k, QWidget* owner) : QWidget(nullptr), k_(k) {
 
   setWindowTitle(text(captionTexts, r.captionRow));
 
+  // F1 opens the tool's help topic wherever the keyboard is in the window.
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), sub_ ? static_cast<QWidget*>(sub_) : this);
+  help->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(help, &QShortcut::activated, this, [this] { aiutoClick(); });
+
   if (r.hintHook) installHintHook(std::function<void(const QString&)>());
 
   bitmaps_.resize(static_cast<std::size_t>(r.bitmapCount));
@@ -284,9 +290,22 @@ void Tstrumento::showTool() {
   if (sub_) {
     sub_->show();
     sub_->setGeometry(0, 0, toolWidth, toolHeight);
+    // The new window is the active one and has the keyboard.
+    if (sub_->mdiArea()) sub_->mdiArea()->setActiveSubWindow(sub_);
   } else {
     show();
+    activateWindow();
   }
+  takeKeyboard();
+}
+
+void Tstrumento::takeKeyboard() {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus && (focus == this || isAncestorOf(focus))) return;
+  if (focusWidget() && focusWidget() != this && isAncestorOf(focusWidget()))
+    focusWidget()->setFocus(Qt::OtherFocusReason);
+  else
+    setFocus(Qt::OtherFocusReason);
 }
 
 void Tstrumento::bringToFront() {
@@ -298,6 +317,7 @@ void Tstrumento::bringToFront() {
     raise();
     activateWindow();
   }
+  takeKeyboard();
 }
 
 void Tstrumento::closeTool() {

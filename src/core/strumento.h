@@ -227,6 +227,9 @@ class Tstrumento : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The keyboard focus into the window (its last focused control, else
+  // the window itself).
+  void takeKeyboard();
   void activationChanged(QMdiSubWindow* active);
   void finishClose();
   void applyFlat();
@@ -272,6 +275,11 @@ bool isEnterKey(int key);
 // mostraDecimi: Position / 10 with one decimal place, no leading blanks,
 // cut to width characters ("0.7", "-1.5", "12.5").
 QString mostraDecimi(int position, int width);
+
+// The window of the program's dialogs: a title bar with the system menu
+// and the close box only (neither minimise nor maximise).
+inline constexpr Qt::WindowFlags dialogWindowFlags =
+    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 // apriModale: shows the dialog modally with cursor 5 on its OK button (when
 // given) and frees it afterwards in every case. Returns the modal result.

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QWindow>
 #include <string>
 
 #include "core/calcolatrice.h"
@@ -13,6 +16,11 @@
 #include "platform/services.h"
 #include "platform/win1252.h"
 #include "support/gallery.h"
+
+// Qt's own way of clicking through a window (as its test library does).
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button,
+                                      QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
 
 namespace {
 
@@ -79,6 +87,36 @@ TEST_F(CalculatorDialog, ButtonsBuildTheFormulaAndEqualsEvaluatesIt) {
   press(dialog, {"Button18"});
   EXPECT_EQ(dialog.nome->text(), "");
   EXPECT_EQ(dialog.erisultato->text(), "");
+}
+
+TEST_F(CalculatorDialog, ClickedButtonsLeaveTheKeyboardInTheFormula) {
+  TCalcola dialog(nullptr);
+  dialog.show();
+  dialog.activateWindow();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), dialog.nome);
+  QList<QAbstractButton*> clicked;
+  for (const CalculatorKey& k : calculatorKeys())
+    clicked << dialog.key(QString::fromLatin1(k.name));
+  clicked << dialog.gradi << dialog.SpeedButton2 << dialog.BitBtn3;
+  int time = 0;
+  for (QAbstractButton* button : clicked) {
+    // A click as the pointer makes it, through the window.
+    const QPointF at = button->mapTo(&dialog, QRectF(button->rect()).center());
+    const QPointF global = dialog.mapToGlobal(at);
+    time += 1000;
+    qt_handleMouseEvent(dialog.windowHandle(), at, global, Qt::LeftButton, Qt::LeftButton,
+                        QEvent::MouseButtonPress, Qt::NoModifier, time);
+    qt_handleMouseEvent(dialog.windowHandle(), at, global, Qt::NoButton, Qt::LeftButton,
+                        QEvent::MouseButtonRelease, Qt::NoModifier, time + 10);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), dialog.nome) << button->objectName().toStdString();
+  }
+  dialog.nome->clear();
+  press(dialog, {"Button2"});
+  type(qobject_cast<QLineEdit*>(QApplication::focusWidget()), QStringLiteral("+3"));
+  EXPECT_EQ(dialog.nome->text(), QStringLiteral("1+3"));
+  dialog.hide();
 }
 
 TEST_F(CalculatorDialog, TheEqualsKeyEvaluatesWhatWasTyped) {

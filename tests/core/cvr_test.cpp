@@ -137,6 +137,21 @@ TEST_F(MainWindowTest, ChoosingAToolTwiceOpensOneWindow) {
   EXPECT_EQ(w->openTools().size(), 2u);
 }
 
+TEST_F(MainWindowTest, ASubmenuWithNoEnabledItemIsDisabled) {
+  Tcalvorum* w = makeFrame();
+  QAction* limiti = w->menuItem(QStringLiteral("Limiti1"));
+  ASSERT_NE(limiti, nullptr);
+  for (const char* tool : {"Poligoni1", "Superficiepoligini1", "Numerolati1"})
+    ASSERT_FALSE(w->menuItem(QLatin1String(tool))->isEnabled()) << tool;
+  EXPECT_FALSE(limiti->isEnabled());
+  EXPECT_TRUE(w->menuItem(QStringLiteral("Lingua1"))->isEnabled());
+  useTestTool(15);  // one of its tools becomes available
+  EXPECT_TRUE(w->menuItem(QStringLiteral("Numerolati1"))->isEnabled());
+  EXPECT_TRUE(limiti->isEnabled());
+  overrideToolFactory(15, nullptr);
+  EXPECT_FALSE(limiti->isEnabled());
+}
+
 TEST_F(MainWindowTest, BackgroundHiddenUntilTheLastToolCloses) {
   useTestTool(3);
   useTestTool(21);

@@ -1,7 +1,11 @@
 // The help viewer over the built-in help books.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include "core/cvr.h"
 #include "core/guida.h"
@@ -77,6 +81,47 @@ TEST(HelpViewer, InstalledAsTheHandlerOfTheHelpCommands) {
   EXPECT_TRUE(helpViewer()->isVisible());
   EXPECT_TRUE(helpViewer()->currentPage().endsWith(QStringLiteral("calvora/103.html")));
   helpViewer()->close();
+  platform::setHelpHandler(previous);
+}
+
+TEST(HelpViewer, OpenedFromAModalDialogItIsInFrontAndOutlivesTheDialog) {
+  initCalvoraResources();
+  platform::HelpHandler previous = platform::setHelpHandler(nullptr);
+  installHelpViewer();
+  platform::setHelpFile(QStringLiteral("Calvoran.hlp"));
+
+  auto* dialog = new QDialog(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
+  QWidget* ownerDuringDialog = nullptr;
+  bool shownDuringDialog = false;
+  bool onTopDuringDialog = false;
+  QTimer::singleShot(0, dialog, [&] {
+    platform::openHelpTopic(101);
+    ownerDuringDialog = helpViewer()->parentWidget();
+    shownDuringDialog = helpViewer()->isVisible();
+    onTopDuringDialog = helpViewer()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    dialog->accept();
+  });
+  dialog->exec();
+  // A window of the modal dialog is the one kind of window it lets the
+  // user reach.
+  EXPECT_EQ(ownerDuringDialog, dialog);
+  EXPECT_TRUE(shownDuringDialog);
+  EXPECT_TRUE(onTopDuringDialog);  // the dialog stays on top: its help is above it
+  QPointer<TGuida> viewer = helpViewer();
+  delete dialog;
+  QApplication::processEvents();
+  ASSERT_TRUE(viewer);
+  EXPECT_EQ(viewer->parentWidget(), nullptr);
+  EXPECT_TRUE(viewer->isWindow());
+  EXPECT_FALSE(viewer->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(viewer->isVisible());
+  EXPECT_TRUE(viewer->currentPage().endsWith(QStringLiteral("calvoran/101.html")));
+
+  // Without a modal dialog it stays a window of its own.
+  platform::openHelpTopic(102);
+  EXPECT_EQ(helpViewer(), viewer.data());
+  EXPECT_EQ(viewer->parentWidget(), nullptr);
+  viewer->close();
   platform::setHelpHandler(previous);
 }
 

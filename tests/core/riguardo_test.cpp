@@ -65,9 +65,13 @@ TEST_F(AboutBox, TextsOfEachBuiltInLanguage) {
     // The title block's labels stand in the middle of their panel.
     EXPECT_LE(std::abs(box.ProductName->x() * 2 + box.ProductName->width() - box.Panel1->width()),
               1);
-    // The link's two centred lines leave room for the label at their left.
+    // The link's two centred lines leave room for the label at their left:
+    // a line beside it starts a few pixels after its text ends.
+    const QRect visit = box.Label3->geometry();
     for (QLabel* centred : {box.Label1, box.Label4}) {
-      EXPECT_FALSE(box.Label3->geometry().intersects(centred->geometry()))
+      const QRect line = centred->geometry();
+      if (line.bottom() < visit.top() || line.top() > visit.bottom()) continue;
+      EXPECT_GE(line.left() - (visit.left() + visit.width()), 4)
           << centred->objectName().toStdString();
     }
     saveToGallery(&box, c.gallery);

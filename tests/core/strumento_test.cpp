@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -23,6 +25,13 @@
 #include "platform/hints.h"
 #include "platform/timer.h"
 #include "platform/win1252.h"
+
+// Qt's own way of typing a key through the shortcut map (as its test
+// library does).
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
+                                               Qt::KeyboardModifiers mods,
+                                               const QString& text = QString(),
+                                               bool autorep = false, ushort count = 1);
 
 namespace {
 
@@ -347,6 +356,43 @@ TEST_F(Skeleton, HelpButtonOpensTheToolsTopic) {
   ASSERT_EQ(platform::helpRequests().size(), 1u);
   EXPECT_EQ(platform::helpRequests()[0].kind, platform::HelpRequest::Kind::Topic);
   EXPECT_EQ(platform::helpRequests()[0].topic, 4013);
+}
+
+// A key typed as the keyboard types it: shortcuts first, then the focus.
+bool typeKey(int key) {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus) return false;
+  if (qt_sendShortcutOverrideEvent(focus, 0, key, Qt::NoModifier)) return true;
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(focus, &press);
+  return true;
+}
+
+TEST_F(Skeleton, F1OpensTheTopicOfTheToolThatHasTheKeyboard) {
+  frame->activateWindow();
+  QApplication::processEvents();
+  TestTool* first = open(15);
+  auto* field = new QLineEdit(first);
+  field->show();
+  TestTool* second = open(16);
+  QApplication::processEvents();
+  // A window opened from the menu has the keyboard at once.
+  ASSERT_TRUE(QApplication::focusWidget());
+  EXPECT_TRUE(second->isAncestorOf(QApplication::focusWidget()) ||
+              QApplication::focusWidget() == second);
+  ASSERT_TRUE(typeKey(Qt::Key_F1));
+  ASSERT_EQ(platform::helpRequests().size(), 1u);
+  EXPECT_EQ(platform::helpRequests()[0].topic, 4011);
+
+  // A control inside the window has the keyboard: F1 still opens the topic.
+  second->bringToFront();
+  frame->area->setActiveSubWindow(first->subWindow());
+  field->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), field);
+  ASSERT_TRUE(typeKey(Qt::Key_F1));
+  ASSERT_EQ(platform::helpRequests().size(), 2u);
+  EXPECT_EQ(platform::helpRequests()[1].topic, 4013);
 }
 
 TEST_F(Skeleton, ActivationAndDeactivationInsideTheFrame) {
