@@ -16,30 +16,7 @@
 #include "platform/canvas.h"
 #include "platform/services.h"
 #include "platform/timer.h"
-
-inline void loadProgramResources() {
-  Q_INIT_RESOURCE(calvora);
-}
-
-class StandInMainWindow : public MainWindowHost {
- public:
-  StandInMainWindow() {
-    loadProgramResources();
-    images.loadBuiltIn();
-  }
-  void hideBackground() override { background = false; }
-  void showBackgroundIfIdle() override {
-    for (int k = 1; k <= toolCount; ++k)
-      if (!toolClosed[k]) return;
-    background = true;
-  }
-  TImageList& ImageList1() override { return images; }
-  QMdiArea* mdiArea() override { return nullptr; }
-  QWidget* frame() override { return nullptr; }
-
-  TImageList images;
-  bool background = true;
-};
+#include "support/standin_mainwindow.h"
 
 class CombinatoricsWindowTest : public ::testing::Test {
  protected:

@@ -5,14 +5,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QSlider>
-#include <QSvgRenderer>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -29,6 +25,7 @@
 #include "platform/timer.h"
 #include "platform/win1252.h"
 #include "support/gallery.h"
+#include "support/standin_mainwindow.h"
 
 using namespace graphs;
 
@@ -52,33 +49,7 @@ void answerModal(std::function<void(D*)> fn, int tries = 200) {
   });
 }
 
-// The main window as the tool sees it: no client area (the tool is a plain
-// window), and the program's images drawn from their sources.
-class ImageHost : public MainWindowHost {
- public:
-  ImageHost() {
-    const QDir images(QFileInfo(QString::fromUtf8(__FILE__))
-                          .dir()
-                          .filePath(QStringLiteral("../../src/resources/images")));
-    for (int i = 0; i < builtInImageCount; ++i) {
-      QImage picture(16, 16, QImage::Format_ARGB32_Premultiplied);
-      picture.fill(Qt::transparent);
-      QSvgRenderer svg(
-          images.filePath(QStringLiteral("img%1.svg").arg(i, 2, 10, QLatin1Char('0'))));
-      QPainter painter(&picture);
-      svg.render(&painter);
-      painter.end();
-      list.add(picture);
-    }
-  }
-  void hideBackground() override {}
-  void showBackgroundIfIdle() override {}
-  TImageList& ImageList1() override { return list; }
-  QMdiArea* mdiArea() override { return nullptr; }
-  QWidget* frame() override { return nullptr; }
-
-  TImageList list;
-};
+using ImageHost = StandInMainWindow;
 
 class FpoliWindow : public ::testing::Test {
  protected:

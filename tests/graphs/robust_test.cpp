@@ -7,13 +7,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QLineEdit>
-#include <QPainter>
 #include <QSlider>
 #include <QSpinBox>
-#include <QSvgRenderer>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -32,6 +28,7 @@
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "platform/win1252.h"
+#include "support/standin_mainwindow.h"
 
 using namespace graphs;
 
@@ -63,31 +60,7 @@ void answerModal(std::function<void(D*)> fn) {
   pollModal<D>(std::move(fn), ++answerGeneration, 200);
 }
 
-class ImageHost : public MainWindowHost {
- public:
-  ImageHost() {
-    const QDir images(QFileInfo(QString::fromUtf8(__FILE__))
-                          .dir()
-                          .filePath(QStringLiteral("../../src/resources/images")));
-    for (int i = 0; i < builtInImageCount; ++i) {
-      QImage picture(16, 16, QImage::Format_ARGB32_Premultiplied);
-      picture.fill(Qt::transparent);
-      QSvgRenderer svg(
-          images.filePath(QStringLiteral("img%1.svg").arg(i, 2, 10, QLatin1Char('0'))));
-      QPainter painter(&picture);
-      svg.render(&painter);
-      painter.end();
-      list.add(picture);
-    }
-  }
-  void hideBackground() override {}
-  void showBackgroundIfIdle() override {}
-  TImageList& ImageList1() override { return list; }
-  QMdiArea* mdiArea() override { return nullptr; }
-  QWidget* frame() override { return nullptr; }
-
-  TImageList list;
-};
+using ImageHost = StandInMainWindow;
 
 // Functions as users type them, with random damage now and then.
 class FunctionMaker {
