@@ -70,18 +70,9 @@ bool checkAndCompile(const std::string& typed, Byte mode) {
   parseOk = true;
   variableMode = mode;
   expressionText = typed;
-  checkLastChar();
-  if (parseOk) normaliseExpression();
-  if (parseOk) validateChars();
-  if (parseOk) insertImplicitOps();
-  if (!parseOk) return false;
+  if (!runCheckingChain()) return false;
   expressionSlots[0] = expressionText;
-  beginExpression(0);
-  toPostfix(opStack, outList, expressionSlots[0]);
-  if (!parseOk) return false;
-  storeTokens(outList);
-  parseOk = !checkPostfix();
-  return parseOk;
+  return compileExpressionSlot(0);
 }
 
 void BM_EvaluatePostfix(benchmark::State& state, const Formula* f) {

@@ -69,20 +69,12 @@ bool CalculatorModel::evaluate(const std::string& text) {
   parseOk = true;
   expressionText = text;
   if (expressionText.empty()) parseOk = false;
-  if (parseOk) checkLastChar();
-  if (parseOk) normaliseExpression();
-  if (parseOk) validateChars();
-  if (parseOk) insertImplicitOps();
-  if (!parseOk) {
+  if (!runCheckingChain()) {
     resultText_ = errorText;
     return false;
   }
   expressionSlots[0] = expressionText;
-  beginExpression(0);
-  toPostfix(opStack, outList, expressionSlots[0]);
-  if (parseOk) storeTokens(outList);
-  if (parseOk) parseOk = !checkPostfix();
-  if (parseOk) {
+  if (compileExpressionSlot(0)) {
     try {
       calcResult = evaluatePostfix(valStack);
     } catch (...) {

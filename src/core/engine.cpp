@@ -391,3 +391,19 @@ void resetEngineState() {
   tokenCountPlusOne = 0;
   engine::program() = engine::Program();
 }
+
+bool runCheckingChain() {
+  if (parseOk) checkLastChar();
+  if (parseOk) normaliseExpression();
+  if (parseOk) validateChars();
+  if (parseOk) insertImplicitOps();
+  return parseOk;
+}
+
+bool compileExpressionSlot(Byte slot) {
+  beginExpression(slot);
+  if (parseOk) toPostfix(opStack, outList, expressionSlots[slot]);
+  if (parseOk) storeTokens(outList);
+  if (parseOk) parseOk = !checkPostfix();
+  return parseOk;
+}

@@ -84,7 +84,14 @@ void replaceName(const std::string& name, char code);
 void validateChars();
 void insertImplicitOps();
 
+// The whole checking chain on expressionText, each step while parseOk
+// holds (callers set parseOk and variableMode first); returns parseOk.
+bool runCheckingChain();
+
 // Compiling a slot and evaluating it.
+// beginExpression, toPostfix, storeTokens and checkPostfix on one slot,
+// each while parseOk holds; returns parseOk.
+bool compileExpressionSlot(Byte slot);
 void beginExpression(Byte slot);
 void toPostfix(TOpNode*& opStack, s*& outList, const std::string& text);
 void storeTokens(s* list);

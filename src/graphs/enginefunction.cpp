@@ -5,11 +5,7 @@
 namespace graphs {
 
 bool compileSlot(Byte slot) {
-  beginExpression(slot);
-  if (parseOk) toPostfix(opStack, outList, expressionSlots[slot]);
-  if (parseOk) storeTokens(outList);
-  if (parseOk) parseOk = !checkPostfix();
-  return parseOk;
+  return compileExpressionSlot(slot);
 }
 
 Sample evaluateAt(Single x) {

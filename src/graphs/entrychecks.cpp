@@ -12,11 +12,7 @@ bool checkText(const std::string& typed, Byte mode) {
     parseOk = false;
     errorText = "Stringa vuota";
   }
-  if (parseOk) checkLastChar();
-  if (parseOk) normaliseExpression();
-  if (parseOk) validateChars();
-  if (parseOk) insertImplicitOps();
-  return parseOk;
+  return runCheckingChain();
 }
 
 bool verificaFunzione(const std::string& typed, Byte mode, int slot, std::string& stored) {

@@ -167,12 +167,8 @@ class FormulaMaker {
 bool compile(const std::string& text, Byte mode) {
   variableMode = mode;
   expressionSlots[0] = text;
-  beginExpression(0);
-  toPostfix(opStack, outList, expressionSlots[0]);
-  if (!parseOk) return false;
-  storeTokens(outList);
-  parseOk = !checkPostfix();
-  return parseOk;
+  parseOk = true;  // toPostfix starts afresh
+  return compileExpressionSlot(0);
 }
 
 void compareOver(const std::string& text, FormulaMaker& maker, int samples, long& compared) {

@@ -28,10 +28,7 @@ ChainOutcome runChain(const std::string& typed, Byte mode) {
     parseOk = false;
     errorText = "Stringa vuota";
   }
-  if (parseOk) checkLastChar();
-  if (parseOk) normaliseExpression();
-  if (parseOk) validateChars();
-  if (parseOk) insertImplicitOps();
+  runCheckingChain();
   return {parseOk, expressionText, errorText};
 }
 
@@ -39,12 +36,8 @@ ChainOutcome runChain(const std::string& typed, Byte mode) {
 bool compile(const std::string& text, Byte mode = 0, Byte slot = 0) {
   variableMode = mode;
   expressionSlots[slot] = text;
-  beginExpression(slot);
-  toPostfix(opStack, outList, expressionSlots[slot]);
-  if (!parseOk) return false;
-  storeTokens(outList);
-  parseOk = !checkPostfix();
-  return parseOk;
+  parseOk = true;  // toPostfix starts afresh
+  return compileExpressionSlot(slot);
 }
 
 Single evaluate(Single x = 0, Single y = 0) {

@@ -210,21 +210,14 @@ bool runChain(const std::string& typed, Byte mode) {
     parseOk = false;
     errorText = "Stringa vuota";
   }
-  if (parseOk) checkLastChar();
-  if (parseOk) normaliseExpression();
-  if (parseOk) validateChars();
-  if (parseOk) insertImplicitOps();
+  runCheckingChain();
   return parseOk;
 }
 
 bool compileSlot(Byte slot, Byte mode) {
   variableMode = mode;
-  beginExpression(slot);
-  toPostfix(opStack, outList, expressionSlots[slot]);
-  if (!parseOk) return false;
-  storeTokens(outList);
-  parseOk = !checkPostfix();
-  return parseOk;
+  parseOk = true;  // toPostfix starts afresh
+  return compileExpressionSlot(slot);
 }
 
 Outcome evaluate(bool fast) {
