@@ -20,24 +20,8 @@
 
 class CombinatoricsWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    resetSharedState();
-    platform::setScreenSize(QSize(1024, 768));
-    toolWidth = 1020;
-    toolHeight = 660;
-    const LayoutMetrics m = layoutMetricsFor(13);
-    barHeight = m.barHeight;
-    labelHeight = m.labelHeight;
-    labelTop = m.labelTop;
-    platform::TickSource::setManual(true);
-    setMainWindow(&host);
-  }
-  void TearDown() override {
-    setMainWindow(nullptr);
-    platform::TickSource::setManual(false);
-    platform::setScreenSize(QSize());
-    resetSharedState();
-  }
+  void SetUp() override { openToolDesktop(host); }
+  void TearDown() override { closeToolDesktop(); }
 
   // Pixels of a colour inside a rectangle of an image.
   static int countColour(const QImage& image, const QRect& r, QColor colour) {

@@ -54,17 +54,9 @@ using ImageHost = StandInMainWindow;
 class FpoliWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetSharedState();
-    for (auto& s : expressionSlots) s.clear();
     // The fixed 1024 x 768 desktop of the tests: 51 pixels a grid unit.
-    platform::TickSource::setManual(true);
-    setMainWindow(&host);
-    toolWidth = 1020;
-    toolHeight = 660;
-    const LayoutMetrics m = layoutMetricsFor(13);
-    barHeight = m.barHeight;
-    labelHeight = m.labelHeight;
-    labelTop = m.labelTop;
+    openToolDesktop(host);
+    for (auto& s : expressionSlots) s.clear();
     w = new Tfpoli(nullptr);
     w->showTool();
     w->formactivate();
@@ -72,7 +64,7 @@ class FpoliWindow : public ::testing::Test {
   void TearDown() override {
     w->closeTool();
     QApplication::processEvents();
-    setMainWindow(nullptr);
+    closeToolDesktop();
   }
 
   // The new-function dialog confirmed with a text.

@@ -110,15 +110,7 @@ class FunctionMaker {
 class FpoliRobust : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetSharedState();
-    platform::TickSource::setManual(true);
-    setMainWindow(&host);
-    toolWidth = 1020;
-    toolHeight = 660;
-    const LayoutMetrics m = layoutMetricsFor(13);
-    barHeight = m.barHeight;
-    labelHeight = m.labelHeight;
-    labelTop = m.labelTop;
+    openToolDesktop(host);
     w = new Tfpoli(nullptr);
     w->showTool();
     w->formactivate();
@@ -127,8 +119,7 @@ class FpoliRobust : public ::testing::Test {
     ++answerGeneration;  // no answer outlives its test
     w->closeTool();
     QApplication::processEvents();
-    setMainWindow(nullptr);
-    platform::TickSource::setManual(false);
+    closeToolDesktop();
   }
 
   // A handler as the event dispatch runs it: a run-time error ends it (the

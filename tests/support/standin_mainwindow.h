@@ -5,6 +5,7 @@
 
 #include "core/strumento.h"
 #include "core/vgenerale.h"
+#include "platform/timer.h"
 
 class StandInMainWindow : public MainWindowHost {
  public:
@@ -22,3 +23,24 @@ class StandInMainWindow : public MainWindowHost {
   TImageList images;
   bool background = true;
 };
+
+// A fresh run for one tool window: start values, manual timer ticks, the
+// stand-in as main window, and the tool size and bar metrics of the tests'
+// 1024 x 768 desktop (13-pixel font).
+inline void openToolDesktop(StandInMainWindow& host) {
+  resetSharedState();
+  platform::TickSource::setManual(true);
+  setMainWindow(&host);
+  toolWidth = 1020;
+  toolHeight = 660;
+  const LayoutMetrics m = layoutMetricsFor(13);
+  barHeight = m.barHeight;
+  labelHeight = m.labelHeight;
+  labelTop = m.labelTop;
+}
+
+inline void closeToolDesktop() {
+  setMainWindow(nullptr);
+  platform::TickSource::setManual(false);
+  resetSharedState();
+}
