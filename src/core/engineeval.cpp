@@ -370,10 +370,10 @@ void compileTokens() {
     }
   }
   if (!failed && depth == 0) fail();
-  prepareFast();
   p.stack.assign(p.maxDepth + 1, 0);
   p.dstack.assign(p.maxDepth + 1, 0);
   p.estack.assign(p.maxDepth + 1, 0);
+  prepareFast();
 }
 
 Extended evaluateExtended() {

@@ -14,11 +14,13 @@
 //
 // evaluatePostfix lives here: it runs the double path and turns to the
 // Extended path (engineeval.cpp) only where the bounds cannot decide.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "core/engineprogram.h"
 #include "core/vgenerale.h"
@@ -385,13 +387,225 @@ void markRelative(Program& prog) {
   prog.relativeFactor = static_cast<double>(units) * 0x1p-52 * 1.01;
 }
 
-}  // namespace
+// A value of the program seen as a polynomial in one variable, with the
+// Extended coefficients of its value (c) and of its magnitude (q): the same
+// operations on the absolute values, expanded before any cancellation.
+struct Symbol {
+  static constexpr int kMax = Polynomial::kMaxDegree;
+  bool poly = false;
+  std::size_t start = 0;  // its first instruction
+  std::uint8_t variable = 0;
+  int degree = 0;
+  int units = 0;  // roundings of its Extended computation, 2^-52 of its magnitude each
+  int ops = 0;    // operations in it
+  bool power = false;
+  Extended c[kMax + 1]{};
+  Extended q[kMax + 1]{};
 
-void prepareFast() {
-  Program& prog = program();
+  bool bare() const { return poly && ops == 0; }
+  // Every operation computes in Extended far from the end of its range.
+  void settle() {
+    for (int k = 0; k <= degree && poly; ++k) {
+      poly = std::isfinite(c[k]) && q[k] <= 1e300L;
+    }
+  }
+};
+
+Symbol leafSymbol(const Instr& in, std::size_t at) {
+  Symbol s;
+  s.start = at;
+  if (in.code == Code::Const) {
+    s.poly = std::isfinite(in.value);
+    s.c[0] = in.value;
+    s.q[0] = std::fabs(in.value);
+  } else {
+    s.poly = true;
+    s.variable = in.code == Code::X ? 1 : 2;
+    s.degree = 1;
+    s.c[1] = s.q[1] = 1;
+  }
+  s.settle();
+  return s;
+}
+
+// l op r, where both are polynomials of one variable; poly is false where
+// the result is not one.
+Symbol combine(const Symbol& l, const Symbol& r, char op) {
+  Symbol s;
+  s.start = l.start;
+  if (!l.poly || !r.poly || (l.variable != 0 && r.variable != 0 && l.variable != r.variable)) {
+    return s;
+  }
+  s.variable = l.variable != 0 ? l.variable : r.variable;
+  s.units = l.units + r.units + 1;
+  s.ops = l.ops + r.ops + 1;
+  s.power = l.power || r.power;
+  switch (op) {
+    case '+':
+    case '-': {
+      const Extended sign = op == '+' ? 1 : -1;
+      s.degree = std::max(l.degree, r.degree);
+      for (int k = 0; k <= s.degree; ++k) {
+        s.c[k] = l.c[k] + sign * r.c[k];
+        s.q[k] = l.q[k] + r.q[k];
+      }
+      break;
+    }
+    case '*':
+      s.degree = l.degree + r.degree;
+      if (s.degree > Symbol::kMax) return s;
+      for (int i = 0; i <= l.degree; ++i) {
+        for (int j = 0; j <= r.degree; ++j) {
+          s.c[i + j] += l.c[i] * r.c[j];
+          s.q[i + j] += l.q[i] * r.q[j];
+        }
+      }
+      break;
+    case '/':
+      // Only by a constant that is not zero, where no division fails.
+      if (!r.bare() || r.variable != 0 || r.c[0] == 0) return s;
+      s.degree = l.degree;
+      for (int k = 0; k <= s.degree; ++k) {
+        s.c[k] = l.c[k] / r.c[0];
+        s.q[k] = l.q[k] / std::fabs(r.c[0]);
+      }
+      break;
+    default:
+      return s;
+  }
+  s.poly = true;
+  s.settle();
+  return s;
+}
+
+// A whole power n from 1 to the largest degree of the variable itself.
+Symbol powerSymbol(const Symbol& base, const Instr& in) {
+  Symbol s;
+  s.start = base.start;
+  const Extended p = in.op == '^' ? in.value : -in.value;
+  if (!base.bare() || base.variable == 0 || in.exponentOverflow || !in.integral || p < 1 ||
+      p > Symbol::kMax) {
+    return s;
+  }
+  const int n = static_cast<int>(p);
+  s.poly = true;
+  s.variable = base.variable;
+  s.degree = n;
+  s.c[n] = s.q[n] = 1;
+  // The Extended exp(n ln |v|) of a Single v: within 2^-48 of the result.
+  s.units = 16 + 2 * n;
+  s.ops = 1;
+  s.power = true;
+  return s;
+}
+
+// The double form of a symbol: the value's coefficients, and the bound's.
+// The bound covers the Extended computation's roundings, those of the
+// coefficients (computed in Extended, then rounded to double) and those of
+// Horner's rule in double (2 per degree), each a 2^-52 part of the
+// magnitude; 2^-1000 per degree covers the products that leave the normal
+// range of double, wherever they fall in Horner's rule.
+Polynomial polynomialOf(const Symbol& s) {
+  Polynomial p;
+  p.variable = s.variable;
+  p.power = s.power;
+  p.degree = s.degree;
+  const double units = static_cast<double>(s.units) + 2.0 * s.degree + s.ops + 6;
+  const Extended factor = static_cast<Extended>(units) * 0x1p-52L * 1.01L;
+  for (int k = 0; k <= s.degree; ++k) {
+    p.c[k] = static_cast<double>(s.c[k]);
+    p.b[k] = static_cast<double>(s.q[k] * factor) * (1 + 0x1p-50) + 0x1p-1000;
+  }
+  return p;
+}
+
+// Where the program's polynomials lie: the widest runs of instructions that
+// compute one, with at least one operation.
+struct Region {
+  std::size_t start, end;
+  Symbol symbol;
+};
+
+std::vector<Region> findPolynomials(const Program& prog) {
+  std::vector<Region> regions;
+  std::vector<Symbol> stack;
+  const std::size_t n = prog.instrs.size();
+  auto close = [&](const Symbol& s, std::size_t end) {
+    if (s.poly && s.ops > 0) regions.push_back({s.start, end, s});
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    const Instr& in = prog.instrs[i];
+    switch (in.code) {
+      case Code::Const:
+      case Code::X:
+      case Code::Y:
+        stack.push_back(leafSymbol(in, i));
+        break;
+      case Code::Binary: {
+        if (stack.size() < 2) return {};
+        const Symbol r = stack.back();
+        stack.pop_back();
+        const Symbol l = stack.back();
+        stack.pop_back();
+        const Symbol s = combine(l, r, in.op);
+        if (!s.poly) {
+          close(l, r.start);
+          close(r, i);
+        }
+        stack.push_back(s);
+        break;
+      }
+      case Code::Unary:
+      case Code::Power:
+      case Code::Negate: {
+        if (stack.empty()) return {};
+        const Symbol arg = stack.back();
+        stack.pop_back();
+        Symbol s;
+        s.start = arg.start;
+        if (in.code == Code::Power) s = powerSymbol(arg, in);
+        if (in.code == Code::Negate && arg.poly) {
+          s = arg;
+          for (int k = 0; k <= s.degree; ++k) s.c[k] = -s.c[k];
+          ++s.ops;
+        }
+        if (!s.poly) close(arg, i);
+        stack.push_back(s);
+        break;
+      }
+      case Code::Fail:
+      case Code::Huge:
+        return {};
+    }
+  }
+  for (std::size_t k = 0; k < stack.size(); ++k) {
+    close(stack[k], k + 1 < stack.size() ? stack[k + 1].start : n);
+  }
+  std::sort(regions.begin(), regions.end(),
+            [](const Region& a, const Region& b) { return a.start < b.start; });
+  return regions;
+}
+
+// Builds prog.fast from prog.instrs, each region as one Poly step.
+void buildFast(Program& prog, const std::vector<Region>& regions) {
   prog.fast.clear();
   prog.fast.reserve(prog.instrs.size() + 1);
-  for (const Instr& in : prog.instrs) {
+  prog.polynomials.clear();
+  prog.polynomials.reserve(regions.size());
+  std::size_t nextRegion = 0;
+  for (std::size_t at = 0; at < prog.instrs.size(); ++at) {
+    if (nextRegion < regions.size() && regions[nextRegion].start == at) {
+      const Region& region = regions[nextRegion++];
+      FastInstr f{};
+      f.op = FastOp::Poly;
+      f.small = 0;
+      f.value = static_cast<double>(prog.polynomials.size());
+      prog.polynomials.push_back(polynomialOf(region.symbol));
+      prog.fast.push_back(f);
+      at = region.end - 1;
+      continue;
+    }
+    const Instr& in = prog.instrs[at];
     FastInstr f{};
     switch (in.code) {
       case Code::Const:
@@ -488,10 +702,45 @@ void prepareFast() {
   // The leaves read their values in place: a constant its own, a variable
   // the program's copy of xValue or yValue.
   for (FastInstr& f : prog.fast) {
+    if (f.op == FastOp::Poly) {
+      f.poly = &prog.polynomials[static_cast<std::size_t>(f.value)];
+      f.value = 0;
+    }
     f.operand = f.leaf != 0 ? &prog.variables[f.leaf] : &f.value;
     f.operand2 = f.leaf2 != 0 ? &prog.variables[f.leaf2] : &f.value2;
   }
+}
+
+}  // namespace
+
+// A program that is one polynomial runs as that; one that runs without
+// bounds as it stands (sums and products of both variables) keeps that
+// form; elsewhere its polynomials become single steps among the others.
+void prepareFast() {
+  Program& prog = program();
+  prog.whole = nullptr;
+  const std::vector<Region> regions = findPolynomials(prog);
+  if (regions.size() == 1 && regions[0].start == 0 && regions[0].end == prog.instrs.size()) {
+    buildFast(prog, regions);
+    prog.relative = false;
+    Polynomial& whole = prog.polynomials[0];
+    // Its Extended values where the variable is zero: a polynomial never
+    // fails, and its operations stay far inside the range of Extended.
+    const Single savedX = xValue, savedY = yValue;
+    const bool savedOk = parseOk;
+    for (int negative = 0; negative < 2; ++negative) {
+      xValue = yValue = negative ? -0.0f : 0.0f;
+      whole.atZero[negative] = static_cast<Single>(evaluateExtended());
+    }
+    xValue = savedX;
+    yValue = savedY;
+    parseOk = savedOk;
+    prog.whole = &whole;
+    return;
+  }
+  buildFast(prog, {});
   markRelative(prog);
+  if (!prog.relative && !regions.empty()) buildFast(prog, regions);
 }
 
 namespace {
@@ -500,6 +749,31 @@ namespace {
 // range may have lost more than a relative rounding.
 [[gnu::always_inline]] inline bool underflowed(double r, double l, double b) {
   return std::fabs(r) < 0x1p-1022 && l != 0 && b != 0;
+}
+
+// A polynomial at the variable's value: false where the Extended path must
+// decide (a power beyond its thresholds or near them, a value beyond the
+// range of double, a zero whose sign the bound cannot tell).
+[[gnu::always_inline]] inline bool polynomial(const Polynomial& P, const double* variables,
+                                              double& value, double& bound) {
+  const double v = variables[P.variable];
+  const double av = std::fabs(v);
+  if (P.power && !(av < 2500)) return false;
+  int k = P.degree;
+  double p = P.c[k], b = P.b[k];
+  while (k > 0) {
+    --k;
+    p = p * v + P.c[k];
+    b = b * av + P.b[k];
+  }
+  b *= kGrow;
+  if (!(b <= std::numeric_limits<double>::max()) ||
+      !(std::fabs(p) <= std::numeric_limits<double>::max()) || p == 0) {
+    return false;
+  }
+  value = p;
+  bound = b;
+  return true;
 }
 
 // Runs a relative program: the value in a, its bound in ea; false where the
@@ -664,15 +938,52 @@ bool runRelative(Program& prog, double& value, double& bound) {
 
 }  // namespace engine
 
-// The double path runs first: each operation keeps the top of the stack in
-// (a, ea) and the values below it in D and E, and dispatch goes straight
-// from one operation to the next where the compiler can take a label's
-// address. Where the bounds cannot decide, the Extended path computes.
-Single evaluatePostfix(TValueNode*& stack) {
-  using namespace engine;
-  while (stack != nullptr) popValue(stack);
-  parseOk = true;
-  pointDefined = true;
+namespace engine {
+
+namespace {
+
+// The Extended path, and what a failure leaves.
+[[gnu::noinline]] Single failure() {
+  pointDefined = false;
+  // Plotting skips the point and goes on; the calculator shows the error.
+  if (variableMode > 0) parseOk = true;
+  return 0;
+}
+
+[[gnu::noinline]] Single evaluateSlowly() {
+  ++extendedEvaluations;
+  const Extended v = evaluateExtended();
+  if (!parseOk) return failure();
+  const Single result = static_cast<Single>(v);
+  // Beyond the range of Single.
+  if (std::isinf(result)) platform::raiseRuntimeError(platform::kFloatOverflow);
+  return result;
+}
+
+// The Single of every value within e of d, where that is one finite Single
+// other than a zero, whose sign the bound cannot tell (an exact value reads
+// its zero as it is). Rounding is monotone: when both ends of the interval
+// round to one Single, so does every value between them.
+template <bool kInexact = false>
+[[gnu::always_inline]] inline bool roundsToOne(double d, double e, Single& out) {
+  const bool exact = !kInexact && e == 0;
+  const double w = spread(d, e);
+  const Single low = static_cast<Single>(exact ? d : d - w);
+  const Single high = static_cast<Single>(exact ? d : d + w);
+  const std::uint32_t lowBits = std::bit_cast<std::uint32_t>(low);
+  if (lowBits != std::bit_cast<std::uint32_t>(high)) return false;
+  const std::uint32_t magnitude = lowBits & 0x7fffffffu;
+  if (magnitude - 1 >= 0x7f7fffffu && !(exact && magnitude == 0)) return false;
+  out = low;
+  return true;
+}
+
+// The program in double with bounds: each operation keeps the top of the
+// stack in (a, ea) and the values below it in D and E, and dispatch goes
+// straight from one operation to the next where the compiler can take a
+// label's address. Where the bounds cannot decide, the Extended path
+// computes.
+[[gnu::noinline]] Single interpret() {
   Program& prog = program();
   double* D = prog.dstack.data();
   double* E = prog.estack.data();
@@ -1054,6 +1365,12 @@ Single evaluatePostfix(TValueNode*& stack) {
       if (ea == 0 || std::fabs(a) - w > 1) FAIL(1, E, sp, ea, 0);
       goto slow;
     }
+    OP(Poly) {
+      double v, e;
+      if (!polynomial(*ip->poly, prog.variables, v, e)) goto slow;
+      PUSH(v, e);
+      NEXT;
+    }
     OP(End) {
       goto end;
     }
@@ -1071,41 +1388,58 @@ end:
   // Entry 0 holds no value of the expression.
   if (sp > 1 && !finiteBelow(E + 1, sp - 1)) goto slow;
 rounded : {
-  // Rounding is monotone: when both ends round to one Single, so does
-  // every value between them. The ends must be one finite Single other
-  // than a zero, whose sign the bound cannot tell (an exact value reads
-  // its zero as it is).
-  const double w = spread(a, ea);
-  const Single low = static_cast<Single>(ea == 0 ? a : a - w);
-  const Single high = static_cast<Single>(ea == 0 ? a : a + w);
-  const std::uint32_t lowBits = std::bit_cast<std::uint32_t>(low);
-  if (lowBits != std::bit_cast<std::uint32_t>(high)) goto slow;
-  const std::uint32_t magnitude = lowBits & 0x7fffffffu;
-  if (magnitude >= 0x7f800000u || (magnitude == 0 && ea != 0)) goto slow;
+  Single result;
+  if (!roundsToOne(a, ea, result)) goto slow;
   ++fastEvaluations;
-  return low;
+  return result;
 }
 
 failed:
   ++fastEvaluations;
-  goto failure;
+  return failure();
 
 slow:
-  ++extendedEvaluations;
-  {
-    const Extended v = evaluateExtended();
-    if (parseOk) {
-      const Single result = static_cast<Single>(v);
-      // Beyond the range of Single.
-      if (std::isinf(result)) platform::raiseRuntimeError(platform::kFloatOverflow);
-      return result;
-    }
-  }
-
-failure:
-  pointDefined = false;
-  // Plotting skips the point and goes on; the calculator shows the error.
-  if (variableMode > 0) parseOk = true;
-  return 0;
+  return evaluateSlowly();
 #undef FAIL
+}
+
+}  // namespace
+
+}  // namespace engine
+
+Single evaluatePostfix(TValueNode*& stack) {
+  using namespace engine;
+  if (stack != nullptr) [[unlikely]] {
+    while (stack != nullptr) popValue(stack);
+  }
+  parseOk = true;
+  pointDefined = true;
+  const Program& prog = program();
+  if (prog.whole != nullptr && fastPathEnabled) {
+    const Polynomial& P = *prog.whole;
+    const double v = P.variable == 1 ? xValue : yValue;
+    if (v == 0) {
+      // Where the variable is zero the value is known, with its sign.
+      ++fastEvaluations;
+      return P.atZero[std::signbit(v) ? 1 : 0];
+    }
+    const double av = std::fabs(v);
+    if (!P.power || av < 2500) {
+      int k = P.degree;
+      double p = P.c[k], b = P.b[k];
+      while (k > 0) {
+        --k;
+        p = p * v + P.c[k];
+        b = b * av + P.b[k];
+      }
+      Single result;
+      // A value or bound beyond the range of double does not round to one.
+      if (roundsToOne<true>(p, b * kGrow, result)) {
+        ++fastEvaluations;
+        return result;
+      }
+    }
+    return evaluateSlowly();
+  }
+  return interpret();
 }

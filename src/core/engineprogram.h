@@ -89,7 +89,21 @@ struct Instr {
   X(Cos)                           \
   X(Atan)                          \
   X(Asin)                          \
-  X(Acos)
+  X(Acos)                          \
+  X(Poly)
+
+// A polynomial in one variable, in double: its value sum c[k] v^k, and a
+// bound sum b[k] |v|^k on its distance from the Extended computation of the
+// operations it stands for (Horner's rule for both).
+struct Polynomial {
+  static constexpr int kMaxDegree = 12;
+  std::uint8_t variable = 0;  // 1 x, 2 y
+  bool power = false;         // it holds a power of the variable
+  int degree = 0;
+  double c[kMaxDegree + 1]{};
+  double b[kMaxDegree + 1]{};
+  Single atZero[2]{};  // its Extended value where the variable is +0 and -0
+};
 
 enum class FastOp : std::uint8_t {
 #define CALVORA_ENGINE_FAST_OP_NAME(name) name,
@@ -108,8 +122,9 @@ struct FastInstr {
   double error = 0;   // the leaf's (or exponent's) distance from the exact value
   double value2 = 0;  // the first leaf of Push...Leaf
   double error2 = 0;
-  const Instr* source{};  // PowConst: the facts about the exponent
-  double scale = 0;       // DivLeaf of a program without bounds: 1 / |value|, rounded up
+  const Instr* source{};     // PowConst: the facts about the exponent
+  double scale = 0;          // DivLeaf of a program without bounds: 1 / |value|, rounded up
+  const Polynomial* poly{};  // Poly: pushes its value
 };
 
 struct Program {
@@ -126,6 +141,10 @@ struct Program {
   // program on the absolute values).
   bool relative = false;
   double relativeFactor = 0;
+  // Sums, products, quotients by constants and whole powers of one variable
+  // are computed as polynomials; `whole` is set when that is the program.
+  std::vector<Polynomial> polynomials;
+  const Polynomial* whole = nullptr;
 };
 
 extern constinit Program theProgram;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -308,4 +309,76 @@ TEST(EngineDifferential, PolynomialsNearTheirRoots) {
   }
   EXPECT_GT(compared, 30000);
   EXPECT_GT(relativePrograms, 100);
+}
+
+// Formulas of one variable built from sums, differences, products,
+// quotients, whole powers and minus signs, which the double path computes
+// as polynomials: random trees over all inputs, and products of factors
+// sampled near their roots, where everything cancels.
+TEST(EngineDifferential, PolynomialsOfOneVariable) {
+  resetSharedState();
+  std::mt19937 rng(2112);
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  static const char* const constants[] = {"1",   "2",    "3",       "0.5", "1.1",   "7",
+                                          "0.1", "1e30", "123.456", "2.5", "0.001", "0"};
+  std::function<std::string(int)> tree = [&](int depth) -> std::string {
+    const int choice = pick(depth <= 0 ? 2 : 9);
+    if (choice == 0) return "x";
+    if (choice == 1) return constants[pick(std::size(constants))];
+    if (choice == 2) return "(0-(" + tree(depth - 1) + "))";
+    if (choice == 3) return "(" + tree(depth - 1) + ")^" + std::to_string(1 + pick(14));
+    if (choice == 4) return "(" + tree(depth - 1) + ")/" + constants[pick(std::size(constants))];
+    if (choice == 5 && pick(3) == 0) return "s(" + tree(depth - 1) + ")";
+    static const char ops[] = "+-**";
+    return "(" + tree(depth - 1) + ")" + ops[pick(4)] + "(" + tree(depth - 1) + ")";
+  };
+  long compared = 0, polynomials = 0;
+  engine::fastEvaluations = engine::extendedEvaluations = 0;
+  auto check = [&](const std::string& text, const std::vector<float>& centres) {
+    if (!compile(text, 1)) return;
+    if (engine::program().whole != nullptr) ++polynomials;
+    for (int k = 0; k < 60; ++k) {
+      const float centre = centres[rng() % centres.size()];
+      const int kind = pick(4);
+      if (kind == 0) {
+        xValue = centre;
+      } else if (kind == 1) {
+        xValue = centre + std::ldexp(1.0f, -pick(24)) * (static_cast<float>(pick(2001)) / 1000 - 1);
+      } else if (kind == 2) {
+        static const float specials[] = {0.0f,   -0.0f,   2500.0f, 2499.9f, -2800.0f, 2600.0f,
+                                         1e-30f, -1e-30f, 1e30f,   -3e38f,  1e-40f,   65536.0f};
+        xValue = specials[pick(std::size(specials))];
+      } else {
+        xValue = std::uniform_real_distribution<float>(-10, 10)(rng);
+      }
+      const Outcome reference = run(false);
+      const Outcome fast = run(true);
+      ++compared;
+      ASSERT_EQ(fast, reference) << "'" << text << "' x=" << xValue;
+    }
+  };
+  for (int n = 0; n < 400 * rounds(); ++n) {
+    check(tree(1 + pick(4)), {0.0f, 1.0f, -1.0f, 2.0f, 0.5f});
+    if (HasFatalFailure()) return;
+    // (x - r1) (x - r2) ... in a written and a partly expanded form.
+    static const float roots[] = {1.0f, -2.0f, 0.5f, 3.0f, -0.1f, 1.1f};
+    static const char* const rootTexts[] = {"1", "(0-2)", "0.5", "3", "(0-0.1)", "1.1"};
+    std::string product, expanded;
+    std::vector<float> centres;
+    const int factors = 2 + pick(4);
+    for (int f = 0; f < factors; ++f) {
+      const int r = pick(std::size(roots));
+      centres.push_back(roots[r]);
+      const std::string factor = std::string("(x-") + rootTexts[r] + ")";
+      product += (f > 0 ? "*" : "") + factor;
+      expanded = f == 0 ? factor : "(" + expanded + ")*x-(" + expanded + ")*" + rootTexts[r];
+    }
+    check(product, centres);
+    check(expanded, centres);
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_GT(compared, 50000);
+  EXPECT_GT(polynomials, 400);
+  // Near the roots the Extended path decides; elsewhere the double one.
+  EXPECT_GT(engine::fastEvaluations, compared / 2) << engine::extendedEvaluations;
 }
