@@ -329,6 +329,14 @@ int relativeUnits(const FastInstr& f) {
     case FastOp::Negate:
     case FastOp::Abs:
       return 0;
+    // The sine and cosine in double and in Extended lose at most 2^-50 of
+    // the result and 2^-52 of the argument; so does the exponential, whose
+    // result moves by at most r times the argument's distance.
+    case FastOp::Sin:
+    case FastOp::Cos:
+    case FastOp::Exp:
+    case FastOp::ExpNeg:
+      return 5;
     case FastOp::Add:
     case FastOp::Sub:
     case FastOp::Mul:
@@ -588,6 +596,7 @@ std::vector<Region> findPolynomials(const Program& prog) {
 
 // Builds prog.fast from prog.instrs, each region as one Poly step.
 void buildFast(Program& prog, const std::vector<Region>& regions) {
+  prog.threaded = false;
   prog.fast.clear();
   prog.fast.reserve(prog.instrs.size() + 1);
   prog.polynomials.clear();
@@ -711,6 +720,36 @@ void buildFast(Program& prog, const std::vector<Region>& regions) {
   }
 }
 
+bool isUnaryStep(FastOp op) {
+  switch (op) {
+    case FastOp::PowSmall:
+    case FastOp::PowConst:
+    case FastOp::Negate:
+    case FastOp::Abs:
+    case FastOp::Trunc:
+    case FastOp::Sqrt:
+    case FastOp::Ln:
+    case FastOp::Log10:
+    case FastOp::Exp:
+    case FastOp::ExpNeg:
+    case FastOp::Sin:
+    case FastOp::Cos:
+    case FastOp::Atan:
+    case FastOp::Asin:
+    case FastOp::Acos:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void markChain(Program& prog) {
+  const std::vector<FastInstr>& f = prog.fast;
+  prog.chain = !prog.relative && f.size() >= 2 && f.back().op == FastOp::End &&
+               (f[0].op == FastOp::Poly || (f[0].op == FastOp::Leaf && f[0].leaf != 0));
+  for (std::size_t k = 1; k + 1 < f.size() && prog.chain; ++k) prog.chain = isUnaryStep(f[k].op);
+}
+
 }  // namespace
 
 // A program that is one polynomial runs as that; one that runs without
@@ -719,6 +758,7 @@ void buildFast(Program& prog, const std::vector<Region>& regions) {
 void prepareFast() {
   Program& prog = program();
   prog.whole = nullptr;
+  prog.chain = false;
   const std::vector<Region> regions = findPolynomials(prog);
   if (regions.size() == 1 && regions[0].start == 0 && regions[0].end == prog.instrs.size()) {
     buildFast(prog, regions);
@@ -731,6 +771,7 @@ void prepareFast() {
     for (int negative = 0; negative < 2; ++negative) {
       xValue = yValue = negative ? -0.0f : 0.0f;
       whole.atZero[negative] = static_cast<Single>(evaluateExtended());
+      whole.zeroKnown[negative] = std::isfinite(whole.atZero[negative]);
     }
     xValue = savedX;
     yValue = savedY;
@@ -741,6 +782,7 @@ void prepareFast() {
   buildFast(prog, {});
   markRelative(prog);
   if (!prog.relative && !regions.empty()) buildFast(prog, regions);
+  markChain(prog);
 }
 
 namespace {
@@ -751,26 +793,254 @@ namespace {
   return std::fabs(r) < 0x1p-1022 && l != 0 && b != 0;
 }
 
+// One operation on the top of the stack alone, shared by the program
+// interpreter and the chains of functions: the new value and bound, or the
+// failure code that the bound proves (Step::failed), or Step::unknown where
+// the Extended path must decide.
+inline Step fails(Byte c, Byte& code) {
+  code = c;
+  return Step::failed;
+}
+
+[[gnu::always_inline]] inline Step unaryStep(FastOp op, const FastInstr& in, double& a, double& ea,
+                                             Byte& code) {
+  switch (op) {
+    case FastOp::PowSmall: {
+      const Tri over = outside(a, ea, kLower, kUpper);
+      if (over == Tri::yes) return fails(7, code);
+      if (over == Tri::unknown) return Step::unknown;
+      // A small whole exponent: products, continuous through zero.
+      const double sz = std::fabs(a) + 2 * ea;
+      double r, slope;
+      switch (in.small) {
+        case 1:
+          r = a;
+          slope = 1;
+          break;
+        case 2:
+          r = a * a;
+          slope = sz;
+          break;
+        case 3:
+          r = a * a * a;
+          slope = sz * sz;
+          break;
+        default:
+          r = (a * a) * (a * a);
+          slope = sz * sz * sz;
+          break;
+      }
+      const double n = in.small;
+      if (a == 0) {
+        r = 0;  // a zero base gives +0 whatever its sign
+        ea = ea == 0 ? 0 : n * slope * ea * kGrow + kTiny;
+      } else {
+        // The Extended exp(n ln |a|) loses at most 2^-61 (n |ln a| + 2) of
+        // the result, with |ln a| under 745 for a double a.
+        ea = n * slope * ea * kGrow + std::fabs(r) * (kRound * n + 0x1p-48) + kTiny;
+      }
+      a = r;
+      return Step::ok;
+    }
+    case FastOp::PowConst: {
+      const Instr& src = *in.source;
+      if (src.exponentOverflow) return fails(7, code);
+      const Tri over = outside(a, ea, kLower, kUpper);
+      if (over == Tri::yes) return fails(7, code);
+      if (over == Tri::unknown) return Step::unknown;
+      const Outcome out =
+          power(a, ea, signOf(a, ea), in.value, in.error, src.integral, src.odd, src.oddRoot);
+      if (out.step == Step::failed) return fails(3, code);
+      if (out.step == Step::unknown) return Step::unknown;
+      a = out.d;
+      ea = out.e;
+      return Step::ok;
+    }
+    case FastOp::Negate: {
+      a = 0.0 - a;  // exact, and +0 for a zero as the subtraction gives
+      return Step::ok;
+    }
+    case FastOp::Abs: {
+      a = std::fabs(a);
+      return Step::ok;
+    }
+    case FastOp::Trunc: {
+      if (ea != 0) {
+        // One whole number, with one sign of zero, over the interval.
+        const double w = spread(a, ea);
+        const double low = std::trunc(a - w);
+        const double high = std::trunc(a + w);
+        if (!std::isfinite(w) || low != high || std::signbit(low) != std::signbit(high)) {
+          return Step::unknown;
+        }
+      }
+      a = std::trunc(a);
+      ea = 0;
+      return Step::ok;
+    }
+    case FastOp::Sqrt: {
+      const Sign s = signOf(a, ea);
+      if (s == Sign::negative) return fails(4, code);
+      if (s == Sign::unknown) return Step::unknown;
+      const double r = std::sqrt(a);
+      if (ea != 0) {
+        ea = ea / (2 * std::sqrt(a - spread(a, ea))) * kGrow + kRound * r + kTiny;
+      } else {
+        ea = kRound * r + kTiny;
+      }
+      a = r;
+      return Step::ok;
+    }
+    case FastOp::Ln:
+    case FastOp::Log10: {
+      const Sign s = signOf(a, ea);
+      if (s == Sign::negative || s == Sign::zero) return fails(5, code);
+      if (s == Sign::unknown) return Step::unknown;
+      const bool natural = op == FastOp::Ln;
+      const double r = natural ? std::log(a) : std::log10(a);
+      const double slope = natural ? 1 : 0.43429448190325176;
+      ea = (ea != 0 ? ea / (a - spread(a, ea)) * slope * kGrow : 0) + kFunction * std::fabs(r) +
+           kTiny;
+      a = r;
+      return Step::ok;
+    }
+    case FastOp::Exp:
+    case FastOp::ExpNeg: {
+      const bool plain = op == FastOp::Exp;
+      const Tri over =
+          plain ? outside(a, ea, kLower, kUpper) : outside(a, ea, kUpperNegated, kLowerNegated);
+      if (over == Tri::yes) return fails(7, code);
+      if (over == Tri::unknown) return Step::unknown;
+      const double r = std::exp(plain ? a : -a);
+      if (ea != 0) {
+        const double w = spread(a, ea);
+        if (!(w < 0.5)) return Step::unknown;
+        ea = r * (1 + 2 * w) * ea * kGrow + kFunction * r + kTiny;
+      } else {
+        ea = kFunction * r + kTiny;
+      }
+      a = r;
+      return Step::ok;
+    }
+    case FastOp::Sin:
+    case FastOp::Cos: {
+      const double factor = angleFactor;
+      const double t = a * factor;
+      const double et = std::fabs(factor) * ea + kRound * std::fabs(t) + kTiny;
+      const double r = op == FastOp::Sin ? std::sin(t) : std::cos(t);
+      ea = et * kGrow + kFunction * std::fabs(r) + kTiny;
+      a = r;
+      return Step::ok;
+    }
+    case FastOp::Atan: {
+      const double factor = angleFactor;
+      const double r = std::atan(a) / factor;
+      ea = ea / std::fabs(factor) * kGrow + (kFunction + kRound) * std::fabs(r) + kTiny;
+      a = r;
+      return Step::ok;
+    }
+    case FastOp::Asin:
+    case FastOp::Acos: {
+      const double factor = angleFactor;
+      const bool sine = op == FastOp::Asin;
+      if (ea == 0 && (a == 1 || a == -1 || (!sine && a == 0))) {
+        // The exact special values.
+        double r;
+        if (sine) {
+          r = a * kPiD / (2 * factor);
+        } else {
+          r = a == 0 ? kPiD / (2 * factor) : a == 1 ? 0 : kPiD / factor;
+        }
+        ea = 3 * kRound * std::fabs(r) + kTiny;
+        a = r;
+        return Step::ok;
+      }
+      const double w = spread(a, ea);
+      const double top = std::fabs(a) + (ea != 0 ? w : 0);
+      if (top < 1) {
+        // The Extended forms through the arc tangent lose up to a few
+        // units near -1 and 1, as the slope grows.
+        const double slope = 1 / std::sqrt((1 - top) * (1 + top));
+        const double v = sine ? std::asin(a) : std::acos(a);
+        const double r = v / factor;
+        const double extra = sine ? 0 : kPiD;
+        ea = (((ea + 0x1p-50) * slope + kFunction * (std::fabs(v) + extra)) / std::fabs(factor)) *
+                 kGrow +
+             kRound * std::fabs(r) + kTiny;
+        a = r;
+        return Step::ok;
+      }
+      if (ea == 0 || std::fabs(a) - w > 1) return fails(1, code);
+      return Step::unknown;
+    }
+    default:
+      return Step::unknown;
+  }
+}
+
+// Horner's rule for the value and for the bound, from the leading term.
+[[gnu::always_inline]] inline void horner(const Polynomial& P, double v, double av, double& p,
+                                          double& b) {
+  static_assert(Polynomial::kMaxDegree == 12);
+  p = P.c[P.degree];
+  b = P.b[P.degree];
+#define STEP(k)       \
+  p = p * v + P.c[k]; \
+  b = b * av + P.b[k]
+  switch (P.degree) {
+    case 12:
+      STEP(11);
+      [[fallthrough]];
+    case 11:
+      STEP(10);
+      [[fallthrough]];
+    case 10:
+      STEP(9);
+      [[fallthrough]];
+    case 9:
+      STEP(8);
+      [[fallthrough]];
+    case 8:
+      STEP(7);
+      [[fallthrough]];
+    case 7:
+      STEP(6);
+      [[fallthrough]];
+    case 6:
+      STEP(5);
+      [[fallthrough]];
+    case 5:
+      STEP(4);
+      [[fallthrough]];
+    case 4:
+      STEP(3);
+      [[fallthrough]];
+    case 3:
+      STEP(2);
+      [[fallthrough]];
+    case 2:
+      STEP(1);
+      [[fallthrough]];
+    case 1:
+      STEP(0);
+      [[fallthrough]];
+    default:
+      break;
+  }
+#undef STEP
+}
+
 // A polynomial at the variable's value: false where the Extended path must
 // decide (a power beyond its thresholds or near them, a value beyond the
 // range of double, a zero whose sign the bound cannot tell).
-[[gnu::always_inline]] inline bool polynomial(const Polynomial& P, const double* variables,
-                                              double& value, double& bound) {
-  const double v = variables[P.variable];
+[[gnu::always_inline]] inline bool polynomial(const Polynomial& P, double v, double& value,
+                                              double& bound) {
   const double av = std::fabs(v);
   if (P.power && !(av < 2500)) return false;
-  int k = P.degree;
-  double p = P.c[k], b = P.b[k];
-  while (k > 0) {
-    --k;
-    p = p * v + P.c[k];
-    b = b * av + P.b[k];
-  }
+  double p, b;
+  horner(P, v, av, p, b);
   b *= kGrow;
-  if (!(b <= std::numeric_limits<double>::max()) ||
-      !(std::fabs(p) <= std::numeric_limits<double>::max()) || p == 0) {
-    return false;
-  }
+  if (!(std::fabs(p) + b <= std::numeric_limits<double>::max()) || p == 0) return false;
   value = p;
   bound = b;
   return true;
@@ -797,139 +1067,205 @@ bool runRelative(Program& prog, double& value, double& bound) {
   l = (x);                \
   r = l * (y);            \
   if (underflowed(r, l, (y))) return false
+#if defined(__GNUC__)
+  static const void* const labels[] = {
+#define CALVORA_ENGINE_REL_LABEL(name) &&rel_##name,
+      CALVORA_ENGINE_FAST_OPS(CALVORA_ENGINE_REL_LABEL)
+#undef CALVORA_ENGINE_REL_LABEL
+  };
+  if (!prog.threaded) [[unlikely]] {
+    for (FastInstr& f : prog.fast) f.label = labels[static_cast<int>(f.op)];
+    prog.threaded = true;
+  }
+#define REL_OP(name) rel_##name:
+#define REL_FALLTHROUGH (void)0
+#define REL_NEXT \
+  ++ip;          \
+  goto * ip->label
+  goto * ip->label;
+  {
+    {
+#else
+#define REL_OP(name) REL_OP(name)
 #define REL_NEXT \
   ++ip;          \
   continue
   for (;;) {
     switch (ip->op) {
-      case FastOp::Leaf:
-        REL_PUSH(*ip->operand);
-        REL_NEXT;
-      case FastOp::Add:
-        --sp;
-        a = D[sp] + a;
-        m = M[sp] + m;
-        REL_NEXT;
-      case FastOp::Sub:
-        --sp;
-        a = D[sp] - a;
-        m = M[sp] + m;
-        REL_NEXT;
-      case FastOp::Mul:
-        --sp;
-        REL_PRODUCT(D[sp], a);
-        a = r;
-        m = M[sp] * m;
-        REL_NEXT;
-      case FastOp::PushAddLeaf:
-        REL_PUSH(*ip->operand2);
-        [[fallthrough]];
-      case FastOp::AddLeaf:
-        a += *ip->operand;
-        m += std::fabs(*ip->operand);
-        REL_NEXT;
-      case FastOp::PushSubLeaf:
-        REL_PUSH(*ip->operand2);
-        [[fallthrough]];
-      case FastOp::SubLeaf:
-        a -= *ip->operand;
-        m += std::fabs(*ip->operand);
-        REL_NEXT;
-      case FastOp::PushMulLeaf:
-        D[sp] = a;
-        M[sp] = m;
-        ++sp;
-        REL_PRODUCT(*ip->operand2, *ip->operand);
-        a = r;
-        m = std::fabs(r);  // leaves: the magnitude is the value's
-        REL_NEXT;
-      case FastOp::MulLeaf:
-        REL_PRODUCT(a, *ip->operand);
-        a = r;
-        m *= std::fabs(*ip->operand);
-        REL_NEXT;
-      case FastOp::PushDivLeaf:
-        D[sp] = a;
-        M[sp] = m;
-        ++sp;
-        l = *ip->operand2;
-        r = l / *ip->operand;
-        if (underflowed(r, l, 1)) return false;
-        a = r;
-        m = std::fabs(r);
-        REL_NEXT;
-      case FastOp::DivLeaf:
-        r = a / *ip->operand;
-        if (underflowed(r, a, 1)) return false;
-        a = r;
-        m *= ip->scale;
-        REL_NEXT;
-      case FastOp::AddTermMul:
-        REL_PRODUCT(*ip->operand2, *ip->operand);
-        a += r;
-        m += std::fabs(r);
-        REL_NEXT;
-      case FastOp::SubTermMul:
-        REL_PRODUCT(*ip->operand2, *ip->operand);
-        a -= r;
-        m += std::fabs(r);
-        REL_NEXT;
-      case FastOp::AddTermDiv:
-      case FastOp::SubTermDiv:
-        l = *ip->operand2;
-        r = l / *ip->operand;
-        if (underflowed(r, l, 1)) return false;
-        a += ip->op == FastOp::AddTermDiv ? r : -r;
-        m += std::fabs(r);
-        REL_NEXT;
+#endif
+      REL_OP(Leaf)
+      REL_PUSH(*ip->operand);
+      REL_NEXT;
+      REL_OP(Add)
+      --sp;
+      a = D[sp] + a;
+      m = M[sp] + m;
+      REL_NEXT;
+      REL_OP(Sub)
+      --sp;
+      a = D[sp] - a;
+      m = M[sp] + m;
+      REL_NEXT;
+      REL_OP(Mul)
+      --sp;
+      REL_PRODUCT(D[sp], a);
+      a = r;
+      m = M[sp] * m;
+      REL_NEXT;
+      REL_OP(PushAddLeaf)
+      REL_PUSH(*ip->operand2);
+      REL_FALLTHROUGH;
+      REL_OP(AddLeaf)
+      a += *ip->operand;
+      m += std::fabs(*ip->operand);
+      REL_NEXT;
+      REL_OP(PushSubLeaf)
+      REL_PUSH(*ip->operand2);
+      REL_FALLTHROUGH;
+      REL_OP(SubLeaf)
+      a -= *ip->operand;
+      m += std::fabs(*ip->operand);
+      REL_NEXT;
+      REL_OP(PushMulLeaf)
+      D[sp] = a;
+      M[sp] = m;
+      ++sp;
+      REL_PRODUCT(*ip->operand2, *ip->operand);
+      a = r;
+      m = std::fabs(r);  // leaves: the magnitude is the value's
+      REL_NEXT;
+      REL_OP(MulLeaf)
+      REL_PRODUCT(a, *ip->operand);
+      a = r;
+      m *= std::fabs(*ip->operand);
+      REL_NEXT;
+      REL_OP(PushDivLeaf)
+      D[sp] = a;
+      M[sp] = m;
+      ++sp;
+      l = *ip->operand2;
+      r = l / *ip->operand;
+      if (underflowed(r, l, 1)) return false;
+      a = r;
+      m = std::fabs(r);
+      REL_NEXT;
+      REL_OP(DivLeaf)
+      r = a / *ip->operand;
+      if (underflowed(r, a, 1)) return false;
+      a = r;
+      m *= ip->scale;
+      REL_NEXT;
+      REL_OP(AddTermMul)
+      REL_PRODUCT(*ip->operand2, *ip->operand);
+      a += r;
+      m += std::fabs(r);
+      REL_NEXT;
+      REL_OP(SubTermMul)
+      REL_PRODUCT(*ip->operand2, *ip->operand);
+      a -= r;
+      m += std::fabs(r);
+      REL_NEXT;
+      REL_OP(AddTermDiv)
+      REL_OP(SubTermDiv)
+      l = *ip->operand2;
+      r = l / *ip->operand;
+      if (underflowed(r, l, 1)) return false;
+      a += ip->op == FastOp::AddTermDiv ? r : -r;
+      m += std::fabs(r);
+      REL_NEXT;
       // A variable, exact and of Single range: its power does not underflow.
-      case FastOp::LeafPowSmall:
-        if (leafPower(*ip->operand, ip->small, t) == Step::failed) return false;
-        REL_PUSH(t.d);
-        REL_NEXT;
-      case FastOp::MulLeafPowSmall:
-        if (leafPower(*ip->operand, ip->small, t) == Step::failed) return false;
-        REL_PRODUCT(a, t.d);
+      REL_OP(LeafPowSmall)
+      if (leafPower(*ip->operand, ip->small, t) == Step::failed) return false;
+      REL_PUSH(t.d);
+      REL_NEXT;
+      REL_OP(MulLeafPowSmall)
+      if (leafPower(*ip->operand, ip->small, t) == Step::failed) return false;
+      REL_PRODUCT(a, t.d);
+      a = r;
+      m *= std::fabs(t.d);
+      REL_NEXT;
+      REL_OP(PushMulLeafPowSmall)
+      if (leafPower(*ip->operand, ip->small, t) == Step::failed) return false;
+      REL_PRODUCT(*ip->operand2, t.d);
+      REL_PUSH(r);
+      REL_NEXT;
+      REL_OP(AddTermPow)
+      REL_OP(SubTermPow)
+      if (leafPower(*ip->operand, ip->small, t) == Step::failed) return false;
+      a += ip->op == FastOp::AddTermPow ? t.d : -t.d;
+      m += std::fabs(t.d);
+      REL_NEXT;
+      REL_OP(AddTermMulPow)
+      REL_OP(SubTermMulPow)
+      if (leafPower(*ip->operand, ip->small, t) == Step::failed) return false;
+      REL_PRODUCT(*ip->operand2, t.d);
+      a += ip->op == FastOp::AddTermMulPow ? r : -r;
+      m += std::fabs(r);
+      REL_NEXT;
+      REL_OP(Negate)
+      a = 0.0 - a;
+      REL_NEXT;
+      REL_OP(Abs)
+      a = std::fabs(a);
+      REL_NEXT;
+      // The magnitude of sin t and cos t: |factor| m + |r|, at least |r|
+      // and the argument's own; the distance of t carries over to r at
+      // most once.
+      REL_OP(Sin)
+      REL_OP(Cos) {
+        const double factor = angleFactor;
+        const double t = a * factor;
+        if (std::fabs(t) < 0x1p-1000 && t != 0) return false;
+        r = ip->op == FastOp::Sin ? std::sin(t) : std::cos(t);
+        m = std::fabs(factor) * m + std::fabs(r);
         a = r;
-        m *= std::fabs(t.d);
         REL_NEXT;
-      case FastOp::PushMulLeafPowSmall:
-        if (leafPower(*ip->operand, ip->small, t) == Step::failed) return false;
-        REL_PRODUCT(*ip->operand2, t.d);
-        REL_PUSH(r);
+      }
+      // The exponential far inside its thresholds, of an argument within
+      // 2^-20 of the Extended one: its magnitude r (1 + m) bounds both its
+      // own loss and r times the argument's distance.
+      REL_OP(Exp)
+      REL_OP(ExpNeg) {
+        const double bound = prog.relativeFactor * m;
+        if (!(std::fabs(a) + 2 * bound < 2500) || !(bound < 0x1p-20)) return false;
+        r = std::exp(ip->op == FastOp::Exp ? a : -a);
+        if (!(r >= 0x1p-1000)) return false;  // below that, no longer relative
+        m = r * (1 + m) * (1 + 0x1p-20);
+        a = r;
         REL_NEXT;
-      case FastOp::AddTermPow:
-      case FastOp::SubTermPow:
-        if (leafPower(*ip->operand, ip->small, t) == Step::failed) return false;
-        a += ip->op == FastOp::AddTermPow ? t.d : -t.d;
-        m += std::fabs(t.d);
-        REL_NEXT;
-      case FastOp::AddTermMulPow:
-      case FastOp::SubTermMulPow:
-        if (leafPower(*ip->operand, ip->small, t) == Step::failed) return false;
-        REL_PRODUCT(*ip->operand2, t.d);
-        a += ip->op == FastOp::AddTermMulPow ? r : -r;
-        m += std::fabs(r);
-        REL_NEXT;
-      case FastOp::Negate:
-        a = 0.0 - a;
-        REL_NEXT;
-      case FastOp::Abs:
-        a = std::fabs(a);
-        REL_NEXT;
-      case FastOp::End:
-        // Entry 0 holds no value of the expression; a magnitude beyond the
-        // range of double marks a value that left it.
-        if (!(m <= std::numeric_limits<double>::max())) return false;
-        if (sp > 1 && !finiteBelow(M + 1, sp - 1)) return false;
-        value = a;
-        bound = m * prog.relativeFactor;
-        return true;
-      default:
-        return false;
+      }
+      REL_OP(End)
+      // Entry 0 holds no value of the expression; a magnitude beyond the
+      // range of double marks a value that left it.
+      if (!(m <= std::numeric_limits<double>::max())) return false;
+      if (sp > 1 && !finiteBelow(M + 1, sp - 1)) return false;
+      // A zero's sign may come from a factor whose sign is not certain,
+      // as in 0 times a value near zero.
+      if (a == 0) return false;
+      value = a;
+      bound = m * prog.relativeFactor;
+      return true;
+      REL_OP(Fail)
+      REL_OP(Huge)
+      REL_OP(Div)
+      REL_OP(Pow)
+      REL_OP(PowNeg)
+      REL_OP(PowConst)
+      REL_OP(PowSmall)
+      REL_OP(Trunc)
+      REL_OP(Sqrt)
+      REL_OP(Ln)
+      REL_OP(Log10)
+      REL_OP(Atan)
+      REL_OP(Asin)
+      REL_OP(Acos)
+      REL_OP(Poly)
+      return false;
     }
   }
 #undef REL_PUSH
+#undef REL_OP
+#undef REL_FALLTHROUGH
 #undef REL_PRODUCT
 #undef REL_NEXT
 }
@@ -983,6 +1319,47 @@ template <bool kInexact = false>
 // straight from one operation to the next where the compiler can take a
 // label's address. Where the bounds cannot decide, the Extended path
 // computes.
+[[gnu::noinline]] Single runRelativeProgram() {
+  Program& prog = program();
+  prog.variables[1] = xValue;
+  prog.variables[2] = yValue;
+  double a, ea;
+  Single result;
+  if (!runRelative(prog, a, ea) || !roundsToOne(a, ea, result)) return evaluateSlowly();
+  ++fastEvaluations;
+  return result;
+}
+
+inline double variableValue(std::uint8_t leaf) {
+  return leaf == 1 ? xValue : leaf == 2 ? yValue : 0;
+}
+
+// A chain: a variable or a polynomial, then functions of one value.
+[[gnu::noinline]] Single runChain() {
+  const FastInstr* ip = program().fast.data();
+  double a, ea;
+  if (ip->op == FastOp::Poly) {
+    if (!polynomial(*ip->poly, variableValue(ip->poly->variable), a, ea)) return evaluateSlowly();
+  } else {
+    a = variableValue(ip->leaf);
+    ea = 0;
+  }
+  for (++ip; ip->op != FastOp::End; ++ip) {
+    Byte code = 0;
+    const Step step = unaryStep(ip->op, *ip, a, ea, code);
+    if (step == Step::ok) continue;
+    if (step == Step::failed && failWith(code, nullptr, 0, ea, 0)) {
+      ++fastEvaluations;
+      return failure();
+    }
+    return evaluateSlowly();
+  }
+  Single result;
+  if (!roundsToOne(a, ea, result)) return evaluateSlowly();
+  ++fastEvaluations;
+  return result;
+}
+
 [[gnu::noinline]] Single interpret() {
   Program& prog = program();
   double* D = prog.dstack.data();
@@ -992,10 +1369,6 @@ template <bool kInexact = false>
   prog.variables[1] = xValue;
   prog.variables[2] = yValue;
   const FastInstr* ip = prog.fast.data();
-  if (prog.relative && fastPathEnabled) {
-    if (!runRelative(prog, a, ea)) goto slow;
-    goto rounded;
-  }
 #define FAIL(...)                           \
   do {                                      \
     if (failWith(__VA_ARGS__)) goto failed; \
@@ -1009,13 +1382,18 @@ template <bool kInexact = false>
 #undef CALVORA_ENGINE_FAST_LABEL
   };
 #define OP(name) op_##name:
-#define DISPATCH goto* labels[static_cast<int>(ip->op)]
+#define DISPATCH goto * ip->label
 #define NEXT  \
   do {        \
     ++ip;     \
     DISPATCH; \
   } while (false)
-  if (!fastPathEnabled || ip == nullptr) goto slow;
+  // A relative program runs on its own labels.
+  if (!fastPathEnabled || ip == nullptr || prog.relative) goto slow;
+  if (!prog.threaded) [[unlikely]] {
+    for (FastInstr& f : prog.fast) f.label = labels[static_cast<int>(f.op)];
+    prog.threaded = true;
+  }
   DISPATCH;
   {
 #else
@@ -1023,7 +1401,8 @@ template <bool kInexact = false>
 #define NEXT \
   ++ip;      \
   continue
-  if (!fastPathEnabled || ip == nullptr) goto slow;
+  // A relative program runs on its own labels.
+  if (!fastPathEnabled || ip == nullptr || prog.relative) goto slow;
   for (;;) {
     switch (ip->op) {
 #endif
@@ -1034,6 +1413,14 @@ template <bool kInexact = false>
   ++sp;                    \
   a = (value);             \
   ea = (error)
+#define UNARY(name)                                                \
+  OP(name) {                                                       \
+    Byte code_ = 0;                                                \
+    const Step step_ = unaryStep(FastOp::name, *ip, a, ea, code_); \
+    if (step_ == Step::ok) NEXT;                                   \
+    if (step_ == Step::failed) FAIL(code_, E, sp, ea, 0);          \
+    goto slow;                                                     \
+  }
 #define SET(v)              \
   do {                      \
     const Value set_ = (v); \
@@ -1162,43 +1549,6 @@ template <bool kInexact = false>
       SET(multiply(a, ea, t.d, t.e));
       NEXT;
     }
-    OP(PowSmall) {
-      const Tri over = outside(a, ea, kLower, kUpper);
-      if (over == Tri::yes) FAIL(7, E, sp, ea, 0);
-      if (over == Tri::unknown) goto slow;
-      // A small whole exponent: products, continuous through zero.
-      const double sz = std::fabs(a) + 2 * ea;
-      double r, slope;
-      switch (ip->small) {
-        case 1:
-          r = a;
-          slope = 1;
-          break;
-        case 2:
-          r = a * a;
-          slope = sz;
-          break;
-        case 3:
-          r = a * a * a;
-          slope = sz * sz;
-          break;
-        default:
-          r = (a * a) * (a * a);
-          slope = sz * sz * sz;
-          break;
-      }
-      const double n = ip->small;
-      if (a == 0) {
-        r = 0;  // a zero base gives +0 whatever its sign
-        ea = ea == 0 ? 0 : n * slope * ea * kGrow + kTiny;
-      } else {
-        // The Extended exp(n ln |a|) loses at most 2^-61 (n |ln a| + 2) of
-        // the result, with |ln a| under 745 for a double a.
-        ea = n * slope * ea * kGrow + std::fabs(r) * (kRound * n + 0x1p-48) + kTiny;
-      }
-      a = r;
-      NEXT;
-    }
     // A term of leaves added to or subtracted from the top.
     OP(AddTermMul) {
       const Value t = multiply(*ip->operand2, ip->error2, *ip->operand, ip->error);
@@ -1234,140 +1584,24 @@ template <bool kInexact = false>
       SET(add(a, ea, ip->op == FastOp::AddTermMulPow ? t.d : -t.d, t.e));
       NEXT;
     }
-    OP(PowConst) {
-      const Instr& src = *ip->source;
-      if (src.exponentOverflow) FAIL(7, E, sp, ea, 0);
-      const Tri over = outside(a, ea, kLower, kUpper);
-      if (over == Tri::yes) FAIL(7, E, sp, ea, 0);
-      if (over == Tri::unknown) goto slow;
-      const Outcome out =
-          power(a, ea, signOf(a, ea), ip->value, ip->error, src.integral, src.odd, src.oddRoot);
-      if (out.step == Step::failed) FAIL(3, E, sp, ea, 0);
-      if (out.step == Step::unknown) goto slow;
-      a = out.d;
-      ea = out.e;
-      NEXT;
-    }
-    OP(Negate) {
-      a = 0.0 - a;  // exact, and +0 for a zero as the subtraction gives
-      NEXT;
-    }
-    OP(Abs) {
-      a = std::fabs(a);
-      NEXT;
-    }
-    OP(Trunc) {
-      if (ea != 0) {
-        // One whole number, with one sign of zero, over the interval.
-        const double w = spread(a, ea);
-        const double low = std::trunc(a - w);
-        const double high = std::trunc(a + w);
-        if (!std::isfinite(w) || low != high || std::signbit(low) != std::signbit(high)) {
-          goto slow;
-        }
-      }
-      a = std::trunc(a);
-      ea = 0;
-      NEXT;
-    }
-    OP(Sqrt) {
-      const Sign s = signOf(a, ea);
-      if (s == Sign::negative) FAIL(4, E, sp, ea, 0);
-      if (s == Sign::unknown) goto slow;
-      const double r = std::sqrt(a);
-      if (ea != 0) {
-        ea = ea / (2 * std::sqrt(a - spread(a, ea))) * kGrow + kRound * r + kTiny;
-      } else {
-        ea = kRound * r + kTiny;
-      }
-      a = r;
-      NEXT;
-    }
-    OP(Ln)
-    OP(Log10) {
-      const Sign s = signOf(a, ea);
-      if (s == Sign::negative || s == Sign::zero) FAIL(5, E, sp, ea, 0);
-      if (s == Sign::unknown) goto slow;
-      const bool natural = ip->op == FastOp::Ln;
-      const double r = natural ? std::log(a) : std::log10(a);
-      const double slope = natural ? 1 : 0.43429448190325176;
-      ea = (ea != 0 ? ea / (a - spread(a, ea)) * slope * kGrow : 0) + kFunction * std::fabs(r) +
-           kTiny;
-      a = r;
-      NEXT;
-    }
-    OP(Exp)
-    OP(ExpNeg) {
-      const bool plain = ip->op == FastOp::Exp;
-      const Tri over =
-          plain ? outside(a, ea, kLower, kUpper) : outside(a, ea, kUpperNegated, kLowerNegated);
-      if (over == Tri::yes) FAIL(7, E, sp, ea, 0);
-      if (over == Tri::unknown) goto slow;
-      const double r = std::exp(plain ? a : -a);
-      if (ea != 0) {
-        const double w = spread(a, ea);
-        if (!(w < 0.5)) goto slow;
-        ea = r * (1 + 2 * w) * ea * kGrow + kFunction * r + kTiny;
-      } else {
-        ea = kFunction * r + kTiny;
-      }
-      a = r;
-      NEXT;
-    }
-    OP(Sin)
-    OP(Cos) {
-      const double factor = angleFactor;
-      const double t = a * factor;
-      const double et = std::fabs(factor) * ea + kRound * std::fabs(t) + kTiny;
-      const double r = ip->op == FastOp::Sin ? std::sin(t) : std::cos(t);
-      ea = et * kGrow + kFunction * std::fabs(r) + kTiny;
-      a = r;
-      NEXT;
-    }
-    OP(Atan) {
-      const double factor = angleFactor;
-      const double r = std::atan(a) / factor;
-      ea = ea / std::fabs(factor) * kGrow + (kFunction + kRound) * std::fabs(r) + kTiny;
-      a = r;
-      NEXT;
-    }
-    OP(Asin)
-    OP(Acos) {
-      const double factor = angleFactor;
-      const bool sine = ip->op == FastOp::Asin;
-      if (ea == 0 && (a == 1 || a == -1 || (!sine && a == 0))) {
-        // The exact special values.
-        double r;
-        if (sine) {
-          r = a * kPiD / (2 * factor);
-        } else {
-          r = a == 0 ? kPiD / (2 * factor) : a == 1 ? 0 : kPiD / factor;
-        }
-        ea = 3 * kRound * std::fabs(r) + kTiny;
-        a = r;
-        NEXT;
-      }
-      const double w = spread(a, ea);
-      const double top = std::fabs(a) + (ea != 0 ? w : 0);
-      if (top < 1) {
-        // The Extended forms through the arc tangent lose up to a few
-        // units near -1 and 1, as the slope grows.
-        const double slope = 1 / std::sqrt((1 - top) * (1 + top));
-        const double v = sine ? std::asin(a) : std::acos(a);
-        const double r = v / factor;
-        const double extra = sine ? 0 : kPiD;
-        ea = (((ea + 0x1p-50) * slope + kFunction * (std::fabs(v) + extra)) / std::fabs(factor)) *
-                 kGrow +
-             kRound * std::fabs(r) + kTiny;
-        a = r;
-        NEXT;
-      }
-      if (ea == 0 || std::fabs(a) - w > 1) FAIL(1, E, sp, ea, 0);
-      goto slow;
-    }
+    UNARY(PowSmall)
+    UNARY(PowConst)
+    UNARY(Negate)
+    UNARY(Abs)
+    UNARY(Trunc)
+    UNARY(Sqrt)
+    UNARY(Ln)
+    UNARY(Log10)
+    UNARY(Exp)
+    UNARY(ExpNeg)
+    UNARY(Sin)
+    UNARY(Cos)
+    UNARY(Atan)
+    UNARY(Asin)
+    UNARY(Acos)
     OP(Poly) {
       double v, e;
-      if (!polynomial(*ip->poly, prog.variables, v, e)) goto slow;
+      if (!polynomial(*ip->poly, prog.variables[ip->poly->variable], v, e)) goto slow;
       PUSH(v, e);
       NEXT;
     }
@@ -1379,6 +1613,7 @@ template <bool kInexact = false>
 #undef NEXT
 #undef PUSH
 #undef SET
+#undef UNARY
 #if defined(__GNUC__)
 #undef DISPATCH
 #else
@@ -1387,12 +1622,12 @@ template <bool kInexact = false>
 end:
   // Entry 0 holds no value of the expression.
   if (sp > 1 && !finiteBelow(E + 1, sp - 1)) goto slow;
-rounded : {
-  Single result;
-  if (!roundsToOne(a, ea, result)) goto slow;
-  ++fastEvaluations;
-  return result;
-}
+  {
+    Single result;
+    if (!roundsToOne(a, ea, result)) goto slow;
+    ++fastEvaluations;
+    return result;
+  }
 
 failed:
   ++fastEvaluations;
@@ -1420,18 +1655,15 @@ Single evaluatePostfix(TValueNode*& stack) {
     const double v = P.variable == 1 ? xValue : yValue;
     if (v == 0) {
       // Where the variable is zero the value is known, with its sign.
+      const int negative = std::signbit(v) ? 1 : 0;
+      if (!P.zeroKnown[negative]) return evaluateSlowly();
       ++fastEvaluations;
-      return P.atZero[std::signbit(v) ? 1 : 0];
+      return P.atZero[negative];
     }
     const double av = std::fabs(v);
     if (!P.power || av < 2500) {
-      int k = P.degree;
-      double p = P.c[k], b = P.b[k];
-      while (k > 0) {
-        --k;
-        p = p * v + P.c[k];
-        b = b * av + P.b[k];
-      }
+      double p, b;
+      horner(P, v, av, p, b);
       Single result;
       // A value or bound beyond the range of double does not round to one.
       if (roundsToOne<true>(p, b * kGrow, result)) {
@@ -1441,5 +1673,7 @@ Single evaluatePostfix(TValueNode*& stack) {
     }
     return evaluateSlowly();
   }
+  if (prog.relative && fastPathEnabled) return runRelativeProgram();
+  if (prog.chain && fastPathEnabled) return runChain();
   return interpret();
 }

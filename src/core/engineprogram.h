@@ -102,7 +102,10 @@ struct Polynomial {
   int degree = 0;
   double c[kMaxDegree + 1]{};
   double b[kMaxDegree + 1]{};
-  Single atZero[2]{};  // its Extended value where the variable is +0 and -0
+  // Its Extended value where the variable is +0 and -0, where that is a
+  // finite Single.
+  Single atZero[2]{};
+  bool zeroKnown[2]{};
 };
 
 enum class FastOp : std::uint8_t {
@@ -125,6 +128,7 @@ struct FastInstr {
   const Instr* source{};     // PowConst: the facts about the exponent
   double scale = 0;          // DivLeaf of a program without bounds: 1 / |value|, rounded up
   const Polynomial* poly{};  // Poly: pushes its value
+  const void* label{};       // where the double path runs op, once it has run
 };
 
 struct Program {
@@ -145,6 +149,9 @@ struct Program {
   // are computed as polynomials; `whole` is set when that is the program.
   std::vector<Polynomial> polynomials;
   const Polynomial* whole = nullptr;
+  bool threaded = false;  // the labels of fast are set
+  // fast is a variable or a polynomial followed by functions of one value.
+  bool chain = false;
 };
 
 extern constinit Program theProgram;

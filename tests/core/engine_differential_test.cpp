@@ -237,7 +237,9 @@ TEST(EngineDifferential, PlottingFormulasOverTheirSamples) {
                                   "p*x^2",
                                   "y-2*x^3+x^4/7-x/3+y*x",
                                   "y-2/x+x/y",
-                                  "1-x^2-y^3*2"};
+                                  "1-x^2-y^3*2",
+                                  "0*s(x*1e30)",
+                                  "0*c(x)*s(x*1e30)-0"};
   std::mt19937 rng(3);
   engine::fastEvaluations = engine::extendedEvaluations = 0;
   for (const char* text : formulas) {
