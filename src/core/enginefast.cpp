@@ -337,6 +337,14 @@ int relativeUnits(const FastInstr& f) {
     case FastOp::Exp:
     case FastOp::ExpNeg:
       return 5;
+    // The square root and the logarithms of an argument far from zero: the
+    // argument's distance shrinks by the slope at the interval's low end.
+    case FastOp::Sqrt:
+      return 2;
+    case FastOp::Ln:
+      return 5;
+    case FastOp::Log10:
+      return 6;
     case FastOp::Add:
     case FastOp::Sub:
     case FastOp::Mul:
@@ -523,7 +531,13 @@ Polynomial polynomialOf(const Symbol& s) {
   for (int k = 0; k <= s.degree; ++k) {
     p.c[k] = static_cast<double>(s.c[k]);
     p.b[k] = static_cast<double>(s.q[k] * factor) * (1 + 0x1p-50) + 0x1p-1000;
+    // The spread of the bound, kGrow and the roundings of Horner's rule for
+    // it lie within 2.002 b; |value| 2^-51 within 2^-50 |c|.
+    p.w[k] = (2.002 * p.b[k] + 0x1p-50 * std::fabs(p.c[k])) * (1 + 0x1p-50);
   }
+  p.source = s.variable == 2 ? &yValue : &xValue;
+  // A power of the variable fails beyond 2500.1 and -2800.1.
+  p.limit = s.power ? 2500 : std::numeric_limits<double>::infinity();
   return p;
 }
 
@@ -979,14 +993,14 @@ inline Step fails(Byte c, Byte& code) {
 }
 
 // Horner's rule for the value and for the bound, from the leading term.
-[[gnu::always_inline]] inline void horner(const Polynomial& P, double v, double av, double& p,
-                                          double& b) {
+[[gnu::always_inline]] inline void horner(const Polynomial& P, const double* bound, double v,
+                                          double av, double& p, double& b) {
   static_assert(Polynomial::kMaxDegree == 12);
   p = P.c[P.degree];
-  b = P.b[P.degree];
+  b = bound[P.degree];
 #define STEP(k)       \
   p = p * v + P.c[k]; \
-  b = b * av + P.b[k]
+  b = b * av + bound[k]
   switch (P.degree) {
     case 12:
       STEP(11);
@@ -1038,7 +1052,7 @@ inline Step fails(Byte c, Byte& code) {
   const double av = std::fabs(v);
   if (P.power && !(av < 2500)) return false;
   double p, b;
-  horner(P, v, av, p, b);
+  horner(P, P.b, v, av, p, b);
   b *= kGrow;
   if (!(std::fabs(p) + b <= std::numeric_limits<double>::max()) || p == 0) return false;
   value = p;
@@ -1234,6 +1248,26 @@ bool runRelative(Program& prog, double& value, double& bound) {
         a = r;
         REL_NEXT;
       }
+      // The magnitudes m / (2 sqrt(low)) + r and m / low + |r|, with low
+      // the least value of the argument.
+      REL_OP(Sqrt) {
+        const double low = a - prog.relativeFactor * m * kGrow;
+        if (!(low > 0x1p-1000)) return false;
+        r = std::sqrt(a);
+        m = m / (2 * std::sqrt(low)) + r;
+        a = r;
+        REL_NEXT;
+      }
+      REL_OP(Ln)
+      REL_OP(Log10) {
+        const double low = a - prog.relativeFactor * m * kGrow;
+        if (!(low > 0x1p-1000)) return false;
+        const bool natural = ip->op == FastOp::Ln;
+        r = natural ? std::log(a) : std::log10(a);
+        m = m / low * (natural ? 1 : 0.4343) + std::fabs(r);
+        a = r;
+        REL_NEXT;
+      }
       REL_OP(End)
       // Entry 0 holds no value of the expression; a magnitude beyond the
       // range of double marks a value that left it.
@@ -1253,9 +1287,6 @@ bool runRelative(Program& prog, double& value, double& bound) {
       REL_OP(PowConst)
       REL_OP(PowSmall)
       REL_OP(Trunc)
-      REL_OP(Sqrt)
-      REL_OP(Ln)
-      REL_OP(Log10)
       REL_OP(Atan)
       REL_OP(Asin)
       REL_OP(Acos)
@@ -1652,7 +1683,7 @@ Single evaluatePostfix(TValueNode*& stack) {
   const Program& prog = program();
   if (prog.whole != nullptr && fastPathEnabled) {
     const Polynomial& P = *prog.whole;
-    const double v = P.variable == 1 ? xValue : yValue;
+    const double v = *P.source;
     if (v == 0) {
       // Where the variable is zero the value is known, with its sign.
       const int negative = std::signbit(v) ? 1 : 0;
@@ -1661,14 +1692,17 @@ Single evaluatePostfix(TValueNode*& stack) {
       return P.atZero[negative];
     }
     const double av = std::fabs(v);
-    if (!P.power || av < 2500) {
-      double p, b;
-      horner(P, v, av, p, b);
-      Single result;
-      // A value or bound beyond the range of double does not round to one.
-      if (roundsToOne<true>(p, b * kGrow, result)) {
+    if (av < P.limit) {
+      double p, w;
+      horner(P, P.w, v, av, p, w);
+      // Rounding is monotone: when both ends round to one finite Single
+      // other than zero, so does every value between them. A value or
+      // bound beyond the range of double does not.
+      const std::uint32_t low = std::bit_cast<std::uint32_t>(static_cast<Single>(p - w));
+      const std::uint32_t high = std::bit_cast<std::uint32_t>(static_cast<Single>(p + w));
+      if (low == high && (low & 0x7fffffffu) - 1 < 0x7f7fffffu) {
         ++fastEvaluations;
-        return result;
+        return std::bit_cast<Single>(low);
       }
     }
     return evaluateSlowly();

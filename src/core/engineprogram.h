@@ -102,6 +102,12 @@ struct Polynomial {
   int degree = 0;
   double c[kMaxDegree + 1]{};
   double b[kMaxDegree + 1]{};
+  // For a whole program: the coefficients of the half width of an interval
+  // around the computed value that holds the Extended one, as rounding to
+  // Single tests it; the variable; the bound of its absolute value.
+  double w[kMaxDegree + 1]{};
+  const Single* source = nullptr;
+  double limit = 0;
   // Its Extended value where the variable is +0 and -0, where that is a
   // finite Single.
   Single atZero[2]{};
