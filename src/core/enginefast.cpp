@@ -206,7 +206,7 @@ bool failWith(Byte code, const double* errors, std::size_t count, double e1, dou
 // x to a whole power n from 1 to 4, for an exact x: "Overflow" beyond the
 // thresholds.
 [[gnu::always_inline]] inline Step leafPower(double x, int n, Value& out) {
-  if (outside(x, 0, kLower, kUpper) == Tri::yes) return Step::failed;
+  if (!(std::fabs(x) < 2500) && outside(x, 0, kLower, kUpper) == Tri::yes) return Step::failed;
   if (x == 0) {
     out = {0, 0};  // a zero base gives +0 whatever its sign
     return Step::ok;
@@ -807,6 +807,37 @@ namespace {
   return std::fabs(r) < 0x1p-1022 && l != 0 && b != 0;
 }
 
+// f(x) through the instruction's memory of its last call.
+template <double (*F)(double)>
+[[gnu::always_inline]] inline double remembered(const FastInstr& in, double x) {
+  const std::uint64_t key = std::bit_cast<std::uint64_t>(x);
+  if (in.remembered && in.lastArgument == key) return in.lastResult;
+  const double r = F(x);
+  in.lastArgument = key;
+  in.lastResult = r;
+  in.remembered = true;
+  return r;
+}
+
+inline double sinOf(double x) {
+  return std::sin(x);
+}
+inline double cosOf(double x) {
+  return std::cos(x);
+}
+inline double expOf(double x) {
+  return std::exp(x);
+}
+inline double lnOf(double x) {
+  return std::log(x);
+}
+inline double log10Of(double x) {
+  return std::log10(x);
+}
+inline double atanOf(double x) {
+  return std::atan(x);
+}
+
 // One operation on the top of the stack alone, shared by the program
 // interpreter and the chains of functions: the new value and bound, or the
 // failure code that the bound proves (Step::failed), or Step::unknown where
@@ -911,7 +942,7 @@ inline Step fails(Byte c, Byte& code) {
       if (s == Sign::negative || s == Sign::zero) return fails(5, code);
       if (s == Sign::unknown) return Step::unknown;
       const bool natural = op == FastOp::Ln;
-      const double r = natural ? std::log(a) : std::log10(a);
+      const double r = natural ? remembered<lnOf>(in, a) : remembered<log10Of>(in, a);
       const double slope = natural ? 1 : 0.43429448190325176;
       ea = (ea != 0 ? ea / (a - spread(a, ea)) * slope * kGrow : 0) + kFunction * std::fabs(r) +
            kTiny;
@@ -925,7 +956,7 @@ inline Step fails(Byte c, Byte& code) {
           plain ? outside(a, ea, kLower, kUpper) : outside(a, ea, kUpperNegated, kLowerNegated);
       if (over == Tri::yes) return fails(7, code);
       if (over == Tri::unknown) return Step::unknown;
-      const double r = std::exp(plain ? a : -a);
+      const double r = remembered<expOf>(in, plain ? a : -a);
       if (ea != 0) {
         const double w = spread(a, ea);
         if (!(w < 0.5)) return Step::unknown;
@@ -941,14 +972,14 @@ inline Step fails(Byte c, Byte& code) {
       const double factor = angleFactor;
       const double t = a * factor;
       const double et = std::fabs(factor) * ea + kRound * std::fabs(t) + kTiny;
-      const double r = op == FastOp::Sin ? std::sin(t) : std::cos(t);
+      const double r = op == FastOp::Sin ? remembered<sinOf>(in, t) : remembered<cosOf>(in, t);
       ea = et * kGrow + kFunction * std::fabs(r) + kTiny;
       a = r;
       return Step::ok;
     }
     case FastOp::Atan: {
       const double factor = angleFactor;
-      const double r = std::atan(a) / factor;
+      const double r = remembered<atanOf>(in, a) / factor;
       ea = ea / std::fabs(factor) * kGrow + (kFunction + kRound) * std::fabs(r) + kTiny;
       a = r;
       return Step::ok;
@@ -1060,10 +1091,49 @@ inline Step fails(Byte c, Byte& code) {
   return true;
 }
 
-// Runs a relative program: the value in a, its bound in ea; false where the
-// Extended path must decide (an underflow, an overflow of a power, a value
-// beyond the range of double).
-bool runRelative(Program& prog, double& value, double& bound) {
+// The Extended path, and what a failure leaves.
+[[gnu::noinline]] Single failure() {
+  pointDefined = false;
+  // Plotting skips the point and goes on; the calculator shows the error.
+  if (variableMode > 0) parseOk = true;
+  return 0;
+}
+
+[[gnu::noinline]] Single evaluateSlowly() {
+  ++extendedEvaluations;
+  const Extended v = evaluateExtended();
+  if (!parseOk) return failure();
+  const Single result = static_cast<Single>(v);
+  // Beyond the range of Single.
+  if (std::isinf(result)) platform::raiseRuntimeError(platform::kFloatOverflow);
+  return result;
+}
+
+// The Single of every value within e of d, where that is one finite Single
+// other than a zero, whose sign the bound cannot tell (an exact value reads
+// its zero as it is). Rounding is monotone: when both ends of the interval
+// round to one Single, so does every value between them.
+template <bool kInexact = false>
+[[gnu::always_inline]] inline bool roundsToOne(double d, double e, Single& out) {
+  const bool exact = !kInexact && e == 0;
+  const double w = spread(d, e);
+  const Single low = static_cast<Single>(exact ? d : d - w);
+  const Single high = static_cast<Single>(exact ? d : d + w);
+  const std::uint32_t lowBits = std::bit_cast<std::uint32_t>(low);
+  if (lowBits != std::bit_cast<std::uint32_t>(high)) return false;
+  const std::uint32_t magnitude = lowBits & 0x7fffffffu;
+  if (magnitude - 1 >= 0x7f7fffffu && !(exact && magnitude == 0)) return false;
+  out = low;
+  return true;
+}
+
+// Runs a relative program, turning to the Extended path where that must
+// decide (an underflow, an overflow of a power, a value beyond the range of
+// double, a zero).
+[[gnu::noinline]] Single runRelative() {
+  Program& prog = program();
+  prog.variables[1] = xValue;
+  prog.variables[2] = yValue;
   double* D = prog.dstack.data();
   double* M = prog.estack.data();  // the magnitudes
   std::size_t sp = 0;
@@ -1159,13 +1229,13 @@ bool runRelative(Program& prog, double& value, double& bound) {
       ++sp;
       l = *ip->operand2;
       r = l / *ip->operand;
-      if (underflowed(r, l, 1)) return false;
+      if (underflowed(r, l, 1)) return evaluateSlowly();
       a = r;
       m = std::fabs(r);
       REL_NEXT;
       REL_OP(DivLeaf)
       r = a / *ip->operand;
-      if (underflowed(r, a, 1)) return false;
+      if (underflowed(r, a, 1)) return evaluateSlowly();
       a = r;
       m *= ip->scale;
       REL_NEXT;
@@ -1183,35 +1253,35 @@ bool runRelative(Program& prog, double& value, double& bound) {
       REL_OP(SubTermDiv)
       l = *ip->operand2;
       r = l / *ip->operand;
-      if (underflowed(r, l, 1)) return false;
+      if (underflowed(r, l, 1)) return evaluateSlowly();
       a += ip->op == FastOp::AddTermDiv ? r : -r;
       m += std::fabs(r);
       REL_NEXT;
       // A variable, exact and of Single range: its power does not underflow.
       REL_OP(LeafPowSmall)
-      if (leafPower(*ip->operand, ip->small, t) == Step::failed) return false;
+      if (leafPower(*ip->operand, ip->small, t) == Step::failed) return evaluateSlowly();
       REL_PUSH(t.d);
       REL_NEXT;
       REL_OP(MulLeafPowSmall)
-      if (leafPower(*ip->operand, ip->small, t) == Step::failed) return false;
+      if (leafPower(*ip->operand, ip->small, t) == Step::failed) return evaluateSlowly();
       REL_PRODUCT(a, t.d);
       a = r;
       m *= std::fabs(t.d);
       REL_NEXT;
       REL_OP(PushMulLeafPowSmall)
-      if (leafPower(*ip->operand, ip->small, t) == Step::failed) return false;
+      if (leafPower(*ip->operand, ip->small, t) == Step::failed) return evaluateSlowly();
       REL_PRODUCT(*ip->operand2, t.d);
       REL_PUSH(r);
       REL_NEXT;
       REL_OP(AddTermPow)
       REL_OP(SubTermPow)
-      if (leafPower(*ip->operand, ip->small, t) == Step::failed) return false;
+      if (leafPower(*ip->operand, ip->small, t) == Step::failed) return evaluateSlowly();
       a += ip->op == FastOp::AddTermPow ? t.d : -t.d;
       m += std::fabs(t.d);
       REL_NEXT;
       REL_OP(AddTermMulPow)
       REL_OP(SubTermMulPow)
-      if (leafPower(*ip->operand, ip->small, t) == Step::failed) return false;
+      if (leafPower(*ip->operand, ip->small, t) == Step::failed) return evaluateSlowly();
       REL_PRODUCT(*ip->operand2, t.d);
       a += ip->op == FastOp::AddTermMulPow ? r : -r;
       m += std::fabs(r);
@@ -1229,8 +1299,8 @@ bool runRelative(Program& prog, double& value, double& bound) {
       REL_OP(Cos) {
         const double factor = angleFactor;
         const double t = a * factor;
-        if (std::fabs(t) < 0x1p-1000 && t != 0) return false;
-        r = ip->op == FastOp::Sin ? std::sin(t) : std::cos(t);
+        if (std::fabs(t) < 0x1p-1000 && t != 0) return evaluateSlowly();
+        r = ip->op == FastOp::Sin ? remembered<sinOf>(*ip, t) : remembered<cosOf>(*ip, t);
         m = std::fabs(factor) * m + std::fabs(r);
         a = r;
         REL_NEXT;
@@ -1241,9 +1311,9 @@ bool runRelative(Program& prog, double& value, double& bound) {
       REL_OP(Exp)
       REL_OP(ExpNeg) {
         const double bound = prog.relativeFactor * m;
-        if (!(std::fabs(a) + 2 * bound < 2500) || !(bound < 0x1p-20)) return false;
-        r = std::exp(ip->op == FastOp::Exp ? a : -a);
-        if (!(r >= 0x1p-1000)) return false;  // below that, no longer relative
+        if (!(std::fabs(a) + 2 * bound < 2500) || !(bound < 0x1p-20)) return evaluateSlowly();
+        r = remembered<expOf>(*ip, ip->op == FastOp::Exp ? a : -a);
+        if (!(r >= 0x1p-1000)) return evaluateSlowly();  // below that, no longer relative
         m = r * (1 + m) * (1 + 0x1p-20);
         a = r;
         REL_NEXT;
@@ -1252,7 +1322,7 @@ bool runRelative(Program& prog, double& value, double& bound) {
       // the least value of the argument.
       REL_OP(Sqrt) {
         const double low = a - prog.relativeFactor * m * kGrow;
-        if (!(low > 0x1p-1000)) return false;
+        if (!(low > 0x1p-1000)) return evaluateSlowly();
         r = std::sqrt(a);
         m = m / (2 * std::sqrt(low)) + r;
         a = r;
@@ -1261,9 +1331,9 @@ bool runRelative(Program& prog, double& value, double& bound) {
       REL_OP(Ln)
       REL_OP(Log10) {
         const double low = a - prog.relativeFactor * m * kGrow;
-        if (!(low > 0x1p-1000)) return false;
+        if (!(low > 0x1p-1000)) return evaluateSlowly();
         const bool natural = ip->op == FastOp::Ln;
-        r = natural ? std::log(a) : std::log10(a);
+        r = natural ? remembered<lnOf>(*ip, a) : remembered<log10Of>(*ip, a);
         m = m / low * (natural ? 1 : 0.4343) + std::fabs(r);
         a = r;
         REL_NEXT;
@@ -1271,14 +1341,18 @@ bool runRelative(Program& prog, double& value, double& bound) {
       REL_OP(End)
       // Entry 0 holds no value of the expression; a magnitude beyond the
       // range of double marks a value that left it.
-      if (!(m <= std::numeric_limits<double>::max())) return false;
-      if (sp > 1 && !finiteBelow(M + 1, sp - 1)) return false;
+      if (!(m <= std::numeric_limits<double>::max())) return evaluateSlowly();
+      if (sp > 1 && !finiteBelow(M + 1, sp - 1)) return evaluateSlowly();
       // A zero's sign may come from a factor whose sign is not certain,
       // as in 0 times a value near zero.
-      if (a == 0) return false;
-      value = a;
-      bound = m * prog.relativeFactor;
-      return true;
+      if (a == 0) return evaluateSlowly();
+      {
+        // The bound of a value other than zero is not zero.
+        Single result;
+        if (!roundsToOne<true>(a, m * prog.relativeFactor, result)) return evaluateSlowly();
+        ++fastEvaluations;
+        return result;
+      }
       REL_OP(Fail)
       REL_OP(Huge)
       REL_OP(Div)
@@ -1291,7 +1365,7 @@ bool runRelative(Program& prog, double& value, double& bound) {
       REL_OP(Asin)
       REL_OP(Acos)
       REL_OP(Poly)
-      return false;
+      return evaluateSlowly();
     }
   }
 #undef REL_PUSH
@@ -1309,57 +1383,11 @@ namespace engine {
 
 namespace {
 
-// The Extended path, and what a failure leaves.
-[[gnu::noinline]] Single failure() {
-  pointDefined = false;
-  // Plotting skips the point and goes on; the calculator shows the error.
-  if (variableMode > 0) parseOk = true;
-  return 0;
-}
-
-[[gnu::noinline]] Single evaluateSlowly() {
-  ++extendedEvaluations;
-  const Extended v = evaluateExtended();
-  if (!parseOk) return failure();
-  const Single result = static_cast<Single>(v);
-  // Beyond the range of Single.
-  if (std::isinf(result)) platform::raiseRuntimeError(platform::kFloatOverflow);
-  return result;
-}
-
-// The Single of every value within e of d, where that is one finite Single
-// other than a zero, whose sign the bound cannot tell (an exact value reads
-// its zero as it is). Rounding is monotone: when both ends of the interval
-// round to one Single, so does every value between them.
-template <bool kInexact = false>
-[[gnu::always_inline]] inline bool roundsToOne(double d, double e, Single& out) {
-  const bool exact = !kInexact && e == 0;
-  const double w = spread(d, e);
-  const Single low = static_cast<Single>(exact ? d : d - w);
-  const Single high = static_cast<Single>(exact ? d : d + w);
-  const std::uint32_t lowBits = std::bit_cast<std::uint32_t>(low);
-  if (lowBits != std::bit_cast<std::uint32_t>(high)) return false;
-  const std::uint32_t magnitude = lowBits & 0x7fffffffu;
-  if (magnitude - 1 >= 0x7f7fffffu && !(exact && magnitude == 0)) return false;
-  out = low;
-  return true;
-}
-
 // The program in double with bounds: each operation keeps the top of the
 // stack in (a, ea) and the values below it in D and E, and dispatch goes
 // straight from one operation to the next where the compiler can take a
 // label's address. Where the bounds cannot decide, the Extended path
 // computes.
-[[gnu::noinline]] Single runRelativeProgram() {
-  Program& prog = program();
-  prog.variables[1] = xValue;
-  prog.variables[2] = yValue;
-  double a, ea;
-  Single result;
-  if (!runRelative(prog, a, ea) || !roundsToOne(a, ea, result)) return evaluateSlowly();
-  ++fastEvaluations;
-  return result;
-}
 
 inline double variableValue(std::uint8_t leaf) {
   return leaf == 1 ? xValue : leaf == 2 ? yValue : 0;
@@ -1673,24 +1701,39 @@ slow:
 
 }  // namespace engine
 
+namespace engine {
+namespace {
+
+[[gnu::noinline]] void clearValues(TValueNode*& stack) {
+  while (stack != nullptr) popValue(stack);
+}
+
+// A whole polynomial where it does not round to one Single: at zero its
+// value is known, with its sign; elsewhere the Extended path decides.
+[[gnu::noinline]] Single polynomialUndecided(const Polynomial& P, double v) {
+  if (v == 0) {
+    const int negative = std::signbit(v) ? 1 : 0;
+    if (P.zeroKnown[negative]) {
+      ++fastEvaluations;
+      return P.atZero[negative];
+    }
+  }
+  return evaluateSlowly();
+}
+
+}  // namespace
+}  // namespace engine
+
 Single evaluatePostfix(TValueNode*& stack) {
   using namespace engine;
-  if (stack != nullptr) [[unlikely]] {
-    while (stack != nullptr) popValue(stack);
-  }
+  if (stack != nullptr) [[unlikely]]
+    clearValues(stack);
   parseOk = true;
   pointDefined = true;
   const Program& prog = program();
   if (prog.whole != nullptr && fastPathEnabled) {
     const Polynomial& P = *prog.whole;
     const double v = *P.source;
-    if (v == 0) {
-      // Where the variable is zero the value is known, with its sign.
-      const int negative = std::signbit(v) ? 1 : 0;
-      if (!P.zeroKnown[negative]) return evaluateSlowly();
-      ++fastEvaluations;
-      return P.atZero[negative];
-    }
     const double av = std::fabs(v);
     if (av < P.limit) {
       double p, w;
@@ -1705,9 +1748,9 @@ Single evaluatePostfix(TValueNode*& stack) {
         return std::bit_cast<Single>(low);
       }
     }
-    return evaluateSlowly();
+    return polynomialUndecided(P, v);
   }
-  if (prog.relative && fastPathEnabled) return runRelativeProgram();
+  if (prog.relative && fastPathEnabled) return runRelative();
   if (prog.chain && fastPathEnabled) return runChain();
   return interpret();
 }

@@ -135,6 +135,12 @@ struct FastInstr {
   double scale = 0;          // DivLeaf of a program without bounds: 1 / |value|, rounded up
   const Polynomial* poly{};  // Poly: pushes its value
   const void* label{};       // where the double path runs op, once it has run
+  // A library function's last argument and result: a value that does not
+  // change from one evaluation to the next (a function of y while x runs,
+  // an angle in degrees) is computed once.
+  mutable std::uint64_t lastArgument = 0;
+  mutable double lastResult = 0;
+  mutable bool remembered = false;
 };
 
 struct Program {
