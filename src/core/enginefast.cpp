@@ -12,6 +12,20 @@
 // rounds too; the factor 2.001 of spread() leaves room for that over any
 // length of formula.
 //
+// A program takes one of four forms, chosen when it is compiled:
+// - a polynomial in one variable (sums, products, quotients by constants,
+//   whole powers), computed by Horner's rule with a second polynomial for
+//   its bound, and its Extended value at zero kept with it;
+// - a program without a bound per value, whose bound is a multiple of one
+//   magnitude carried beside the value (sums and products of both
+//   variables, sines, cosines, exponentials, roots and logarithms);
+// - a chain: a variable or a polynomial followed by functions of one value;
+// - any other program, each value with its own bound, its polynomials as
+//   single steps.
+// Library functions remember their last argument and result, so that a
+// value that stays (a function of y while x runs, an angle in degrees) is
+// computed once.
+//
 // evaluatePostfix lives here: it runs the double path and turns to the
 // Extended path (engineeval.cpp) only where the bounds cannot decide.
 #include <algorithm>
@@ -808,35 +822,23 @@ namespace {
 }
 
 // f(x) through the instruction's memory of its last call.
-template <double (*F)(double)>
-[[gnu::always_inline]] inline double remembered(const FastInstr& in, double x) {
+template <typename F>
+[[gnu::always_inline]] inline double remembered(const FastInstr& in, double x, F f) {
   const std::uint64_t key = std::bit_cast<std::uint64_t>(x);
   if (in.remembered && in.lastArgument == key) return in.lastResult;
-  const double r = F(x);
+  const double r = f(x);
   in.lastArgument = key;
   in.lastResult = r;
   in.remembered = true;
   return r;
 }
 
-inline double sinOf(double x) {
-  return std::sin(x);
-}
-inline double cosOf(double x) {
-  return std::cos(x);
-}
-inline double expOf(double x) {
-  return std::exp(x);
-}
-inline double lnOf(double x) {
-  return std::log(x);
-}
-inline double log10Of(double x) {
-  return std::log10(x);
-}
-inline double atanOf(double x) {
-  return std::atan(x);
-}
+constexpr auto kSin = [](double v) { return std::sin(v); };
+constexpr auto kCos = [](double v) { return std::cos(v); };
+constexpr auto kExp = [](double v) { return std::exp(v); };
+constexpr auto kLn = [](double v) { return std::log(v); };
+constexpr auto kLog10 = [](double v) { return std::log10(v); };
+constexpr auto kAtan = [](double v) { return std::atan(v); };
 
 // One operation on the top of the stack alone, shared by the program
 // interpreter and the chains of functions: the new value and bound, or the
@@ -942,7 +944,7 @@ inline Step fails(Byte c, Byte& code) {
       if (s == Sign::negative || s == Sign::zero) return fails(5, code);
       if (s == Sign::unknown) return Step::unknown;
       const bool natural = op == FastOp::Ln;
-      const double r = natural ? remembered<lnOf>(in, a) : remembered<log10Of>(in, a);
+      const double r = natural ? remembered(in, a, kLn) : remembered(in, a, kLog10);
       const double slope = natural ? 1 : 0.43429448190325176;
       ea = (ea != 0 ? ea / (a - spread(a, ea)) * slope * kGrow : 0) + kFunction * std::fabs(r) +
            kTiny;
@@ -956,7 +958,7 @@ inline Step fails(Byte c, Byte& code) {
           plain ? outside(a, ea, kLower, kUpper) : outside(a, ea, kUpperNegated, kLowerNegated);
       if (over == Tri::yes) return fails(7, code);
       if (over == Tri::unknown) return Step::unknown;
-      const double r = remembered<expOf>(in, plain ? a : -a);
+      const double r = remembered(in, plain ? a : -a, kExp);
       if (ea != 0) {
         const double w = spread(a, ea);
         if (!(w < 0.5)) return Step::unknown;
@@ -972,14 +974,14 @@ inline Step fails(Byte c, Byte& code) {
       const double factor = angleFactor;
       const double t = a * factor;
       const double et = std::fabs(factor) * ea + kRound * std::fabs(t) + kTiny;
-      const double r = op == FastOp::Sin ? remembered<sinOf>(in, t) : remembered<cosOf>(in, t);
+      const double r = op == FastOp::Sin ? remembered(in, t, kSin) : remembered(in, t, kCos);
       ea = et * kGrow + kFunction * std::fabs(r) + kTiny;
       a = r;
       return Step::ok;
     }
     case FastOp::Atan: {
       const double factor = angleFactor;
-      const double r = remembered<atanOf>(in, a) / factor;
+      const double r = remembered(in, a, kAtan) / factor;
       ea = ea / std::fabs(factor) * kGrow + (kFunction + kRound) * std::fabs(r) + kTiny;
       a = r;
       return Step::ok;
@@ -1300,7 +1302,7 @@ template <bool kInexact = false>
         const double factor = angleFactor;
         const double t = a * factor;
         if (std::fabs(t) < 0x1p-1000 && t != 0) return evaluateSlowly();
-        r = ip->op == FastOp::Sin ? remembered<sinOf>(*ip, t) : remembered<cosOf>(*ip, t);
+        r = ip->op == FastOp::Sin ? remembered(*ip, t, kSin) : remembered(*ip, t, kCos);
         m = std::fabs(factor) * m + std::fabs(r);
         a = r;
         REL_NEXT;
@@ -1312,7 +1314,7 @@ template <bool kInexact = false>
       REL_OP(ExpNeg) {
         const double bound = prog.relativeFactor * m;
         if (!(std::fabs(a) + 2 * bound < 2500) || !(bound < 0x1p-20)) return evaluateSlowly();
-        r = remembered<expOf>(*ip, ip->op == FastOp::Exp ? a : -a);
+        r = remembered(*ip, ip->op == FastOp::Exp ? a : -a, kExp);
         if (!(r >= 0x1p-1000)) return evaluateSlowly();  // below that, no longer relative
         m = r * (1 + m) * (1 + 0x1p-20);
         a = r;
@@ -1333,7 +1335,7 @@ template <bool kInexact = false>
         const double low = a - prog.relativeFactor * m * kGrow;
         if (!(low > 0x1p-1000)) return evaluateSlowly();
         const bool natural = ip->op == FastOp::Ln;
-        r = natural ? remembered<lnOf>(*ip, a) : remembered<log10Of>(*ip, a);
+        r = natural ? remembered(*ip, a, kLn) : remembered(*ip, a, kLog10);
         m = m / low * (natural ? 1 : 0.4343) + std::fabs(r);
         a = r;
         REL_NEXT;

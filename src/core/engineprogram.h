@@ -151,10 +151,12 @@ struct Program {
   std::vector<double> dstack;       // the same for the double path
   std::vector<double> estack;       // error bounds of the double path
   double variables[3] = {0, 0, 0};  // 0, x and y as doubles, read by the leaves
-  // A program of sums, products, quotients by constants and small powers of
-  // the variables runs without a bound per value: its distance from the
-  // Extended result is at most relativeFactor times its magnitude (the same
-  // program on the absolute values).
+  // A program of sums, products, quotients by constants, small powers of
+  // the variables and some functions (sines, cosines, exponentials, roots,
+  // logarithms) runs without a bound per value: its distance from the
+  // Extended result is at most relativeFactor times a magnitude carried
+  // beside the value (for sums and products, the same program on the
+  // absolute values).
   bool relative = false;
   double relativeFactor = 0;
   // Sums, products, quotients by constants and whole powers of one variable

@@ -234,7 +234,8 @@ TEST(EngineDifferential, PlottingFormulasOverTheirSamples) {
           xValue = std::nextafter(static_cast<Single>(k / 4 % 5 - 2), (k & 8) ? 10.0f : -10.0f);
         }
         if (kind == 3) xValue = std::uniform_real_distribution<Single>(-3, 3)(rng);
-        yValue = std::uniform_real_distribution<Single>(-2, 2)(rng);
+        // y stays for a few samples, as over a row of a surface.
+        if (k % 8 == 0) yValue = std::uniform_real_distribution<Single>(-2, 2)(rng);
         angleFactor = k % 7 == 0 ? static_cast<Single>(kPi / 180) : 1.0f;
         const Outcome tokens = interpretTokens();
         const Outcome reference = run(false);
