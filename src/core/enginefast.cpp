@@ -411,8 +411,7 @@ void markRelative(Program& prog) {
     units += u;
     if (f.op == FastOp::DivLeaf) f.scale = 1 / std::fabs(f.value) * (1 + 0x1p-50);
   }
-  // A step or two runs as fast with its bounds.
-  if (units > (1L << 30) || prog.fast.size() < 4) return;
+  if (units > (1L << 30)) return;
   prog.relative = true;
   prog.relativeFactor = static_cast<double>(units) * 0x1p-52 * 1.01;
 }
@@ -715,6 +714,11 @@ void buildFast(Program& prog, const std::vector<Region>& regions) {
         }
         continue;
       }
+      // exp(0 - v) is exp(-v), with the same thresholds, and the other way.
+      if ((f.op == FastOp::Exp || f.op == FastOp::ExpNeg) && last.op == FastOp::Negate) {
+        last.op = f.op == FastOp::Exp ? FastOp::ExpNeg : FastOp::Exp;
+        continue;
+      }
       // A term pushed and at once added or subtracted: one step.
       if (f.op == FastOp::Add || f.op == FastOp::Sub) {
         const bool plus = f.op == FastOp::Add;
@@ -825,11 +829,10 @@ namespace {
 template <typename F>
 [[gnu::always_inline]] inline double remembered(const FastInstr& in, double x, F f) {
   const std::uint64_t key = std::bit_cast<std::uint64_t>(x);
-  if (in.remembered && in.lastArgument == key) return in.lastResult;
+  if (in.lastArgument == key) return in.lastResult;
   const double r = f(x);
   in.lastArgument = key;
   in.lastResult = r;
-  in.remembered = true;
   return r;
 }
 

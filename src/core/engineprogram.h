@@ -10,6 +10,8 @@
 
 #include "core/vgenerale.h"
 
+#pragma GCC visibility push(hidden)
+
 namespace engine {
 
 enum class Code : std::uint8_t {
@@ -138,9 +140,10 @@ struct FastInstr {
   // A library function's last argument and result: a value that does not
   // change from one evaluation to the next (a function of y while x runs,
   // an angle in degrees) is computed once.
-  mutable std::uint64_t lastArgument = 0;
+  // No argument has the bits of a signalling NaN: none is remembered yet.
+  static constexpr std::uint64_t kNoArgument = 0x7ff0000000000001;
+  mutable std::uint64_t lastArgument = kNoArgument;
   mutable double lastResult = 0;
-  mutable bool remembered = false;
 };
 
 struct Program {
@@ -202,3 +205,5 @@ extern long extendedEvaluations;
 
 // Releases the engine's lists and its compiled expression.
 void resetEngineState();
+
+#pragma GCC visibility pop

@@ -10,6 +10,11 @@
 
 #include "core/texttables.h"
 
+// The program links its parts statically: its own names need no lookup at
+// run time, which the engine's evaluation, called for every plotted point,
+// notices.
+#pragma GCC visibility push(hidden)
+
 using Byte = std::uint8_t;
 using Single = float;
 using Extended = long double;
@@ -135,3 +140,5 @@ extern std::array<Single, 4> arrowY;
 // The unit's initialization: every variable back to its start value.
 // It runs once before main(); tests call it to start afresh.
 void resetSharedState();
+
+#pragma GCC visibility pop
