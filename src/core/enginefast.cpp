@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "core/engineprogram.h"
@@ -809,6 +810,7 @@ void prepareFast() {
     yValue = savedY;
     parseOk = savedOk;
     prog.whole = &whole;
+    prog.wholeKernel = wholeKernel(whole.degree);
     return;
   }
   buildFast(prog, {});
@@ -1726,7 +1728,43 @@ namespace {
   return evaluateSlowly();
 }
 
+// A whole polynomial of degree D: Horner's rule unrolled for its value and
+// the width of the interval that holds the Extended value.
+template <int D>
+[[gnu::noinline]] Single wholePolynomial(const Polynomial& P) {
+  const double v = *P.source;
+  const double av = std::fabs(v);
+  if (av < P.limit) {
+    double p = P.c[D], w = P.w[D];
+    [&]<int... K>(std::integer_sequence<int, K...>) {
+      ((p = p * v + P.c[D - 1 - K], w = w * av + P.w[D - 1 - K]), ...);
+    }
+    (std::make_integer_sequence<int, D>{});
+    // Rounding is monotone: when both ends round to one finite Single
+    // other than zero, so does every value between them. A value or bound
+    // beyond the range of double does not.
+    const std::uint32_t low = std::bit_cast<std::uint32_t>(static_cast<Single>(p - w));
+    const std::uint32_t high = std::bit_cast<std::uint32_t>(static_cast<Single>(p + w));
+    if (low == high && (low & 0x7fffffffu) - 1 < 0x7f7fffffu) {
+      ++fastEvaluations;
+      return std::bit_cast<Single>(low);
+    }
+  }
+  return polynomialUndecided(P, v);
+}
+
 }  // namespace
+
+Single (*wholeKernel(int degree))(const Polynomial&) {
+  static_assert(Polynomial::kMaxDegree == 12);
+  static constexpr Single (*kernels[])(const Polynomial&) = {
+      wholePolynomial<0>, wholePolynomial<1>, wholePolynomial<2>,  wholePolynomial<3>,
+      wholePolynomial<4>, wholePolynomial<5>, wholePolynomial<6>,  wholePolynomial<7>,
+      wholePolynomial<8>, wholePolynomial<9>, wholePolynomial<10>, wholePolynomial<11>,
+      wholePolynomial<12>};
+  return kernels[degree];
+}
+
 }  // namespace engine
 
 Single evaluatePostfix(TValueNode*& stack) {
@@ -1736,25 +1774,7 @@ Single evaluatePostfix(TValueNode*& stack) {
   parseOk = true;
   pointDefined = true;
   const Program& prog = program();
-  if (prog.whole != nullptr && fastPathEnabled) {
-    const Polynomial& P = *prog.whole;
-    const double v = *P.source;
-    const double av = std::fabs(v);
-    if (av < P.limit) {
-      double p, w;
-      horner(P, P.w, v, av, p, w);
-      // Rounding is monotone: when both ends round to one finite Single
-      // other than zero, so does every value between them. A value or
-      // bound beyond the range of double does not.
-      const std::uint32_t low = std::bit_cast<std::uint32_t>(static_cast<Single>(p - w));
-      const std::uint32_t high = std::bit_cast<std::uint32_t>(static_cast<Single>(p + w));
-      if (low == high && (low & 0x7fffffffu) - 1 < 0x7f7fffffu) {
-        ++fastEvaluations;
-        return std::bit_cast<Single>(low);
-      }
-    }
-    return polynomialUndecided(P, v);
-  }
+  if (prog.whole != nullptr && fastPathEnabled) return prog.wholeKernel(*prog.whole);
   if (prog.relative && fastPathEnabled) return runRelative();
   if (prog.chain && fastPathEnabled) return runChain();
   return interpret();

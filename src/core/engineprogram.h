@@ -166,7 +166,8 @@ struct Program {
   // are computed as polynomials; `whole` is set when that is the program.
   std::vector<Polynomial> polynomials;
   const Polynomial* whole = nullptr;
-  bool threaded = false;  // the labels of fast are set
+  Single (*wholeKernel)(const Polynomial&) = nullptr;  // evaluates `whole`
+  bool threaded = false;                               // the labels of fast are set
   // fast is a variable or a polynomial followed by functions of one value.
   bool chain = false;
 };
@@ -189,6 +190,9 @@ Extended evaluateExtended();
 
 // Builds program().fast from program().instrs.
 void prepareFast();
+
+// The evaluation of a whole polynomial of the given degree.
+Single (*wholeKernel(int degree))(const Polynomial&);
 
 // evaluatePostfix runs program().fast in double arithmetic, each value with
 // a bound on its distance from the Extended one, and keeps its Single (or
