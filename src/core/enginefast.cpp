@@ -415,6 +415,8 @@ void markRelative(Program& prog) {
   if (units > (1L << 30)) return;
   prog.relative = true;
   prog.relativeFactor = static_cast<double>(units) * 0x1p-52 * 1.01;
+  // spread() of the bound: the magnitude is at least the value.
+  prog.relativeWidth = 2.001 * prog.relativeFactor + 0x1p-51;
 }
 
 // A value of the program seen as a polynomial in one variable, with the
@@ -1116,22 +1118,25 @@ inline Step fails(Byte c, Byte& code) {
   return result;
 }
 
+// The Single of every value in [d - w, d + w], where that is one finite
+// Single other than zero. Rounding is monotone: when both ends round to one
+// Single, so does every value between them. A value or a width beyond the
+// range of double does not.
+[[gnu::always_inline]] inline bool roundsWithin(double d, double w, Single& out) {
+  const auto low = std::bit_cast<std::uint32_t>(static_cast<Single>(d - w));
+  const auto high = std::bit_cast<std::uint32_t>(static_cast<Single>(d + w));
+  if (low != high || (low & 0x7fffffffu) - 1 >= 0x7f7fffffu) return false;
+  out = std::bit_cast<Single>(low);
+  return true;
+}
+
 // The Single of every value within e of d, where that is one finite Single
 // other than a zero, whose sign the bound cannot tell (an exact value reads
-// its zero as it is). Rounding is monotone: when both ends of the interval
-// round to one Single, so does every value between them.
-template <bool kInexact = false>
+// its zero as it is).
 [[gnu::always_inline]] inline bool roundsToOne(double d, double e, Single& out) {
-  const bool exact = !kInexact && e == 0;
-  const double w = spread(d, e);
-  const Single low = static_cast<Single>(exact ? d : d - w);
-  const Single high = static_cast<Single>(exact ? d : d + w);
-  const std::uint32_t lowBits = std::bit_cast<std::uint32_t>(low);
-  if (lowBits != std::bit_cast<std::uint32_t>(high)) return false;
-  const std::uint32_t magnitude = lowBits & 0x7fffffffu;
-  if (magnitude - 1 >= 0x7f7fffffu && !(exact && magnitude == 0)) return false;
-  out = low;
-  return true;
+  if (e != 0) return roundsWithin(d, spread(d, e), out);
+  out = static_cast<Single>(d);
+  return std::isfinite(out);
 }
 
 // Runs a relative program, turning to the Extended path where that must
@@ -1356,7 +1361,7 @@ template <bool kInexact = false>
       {
         // The bound of a value other than zero is not zero.
         Single result;
-        if (!roundsToOne<true>(a, m * prog.relativeFactor, result)) return evaluateSlowly();
+        if (!roundsWithin(a, m * prog.relativeWidth + kTiny, result)) return evaluateSlowly();
         ++fastEvaluations;
         return result;
       }
@@ -1740,14 +1745,10 @@ template <int D>
       ((p = p * v + P.c[D - 1 - K], w = w * av + P.w[D - 1 - K]), ...);
     }
     (std::make_integer_sequence<int, D>{});
-    // Rounding is monotone: when both ends round to one finite Single
-    // other than zero, so does every value between them. A value or bound
-    // beyond the range of double does not.
-    const std::uint32_t low = std::bit_cast<std::uint32_t>(static_cast<Single>(p - w));
-    const std::uint32_t high = std::bit_cast<std::uint32_t>(static_cast<Single>(p + w));
-    if (low == high && (low & 0x7fffffffu) - 1 < 0x7f7fffffu) {
+    Single result;
+    if (roundsWithin(p, w, result)) {
       ++fastEvaluations;
-      return std::bit_cast<Single>(low);
+      return result;
     }
   }
   return polynomialUndecided(P, v);

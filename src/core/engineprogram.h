@@ -162,6 +162,7 @@ struct Program {
   // absolute values).
   bool relative = false;
   double relativeFactor = 0;
+  double relativeWidth = 0;  // the half width that rounding tests, per magnitude
   // Sums, products, quotients by constants and whole powers of one variable
   // are computed as polynomials; `whole` is set when that is the program.
   std::vector<Polynomial> polynomials;
