@@ -29,6 +29,7 @@
 // evaluatePostfix lives here: it runs the double path and turns to the
 // Extended path (engineeval.cpp) only where the bounds cannot decide.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -812,7 +813,7 @@ void prepareFast() {
     yValue = savedY;
     parseOk = savedOk;
     prog.whole = &whole;
-    prog.wholeKernel = wholeKernel(whole.degree);
+    prog.wholeKernel = wholeKernel(whole);
     return;
   }
   buildFast(prog, {});
@@ -1307,12 +1308,20 @@ inline Step fails(Byte c, Byte& code) {
       // The magnitude of sin t and cos t: |factor| m + |r|, at least |r|
       // and the argument's own; the distance of t carries over to r at
       // most once.
-      REL_OP(Sin)
-      REL_OP(Cos) {
+      // The sine of an argument that fell below the normal range would
+      // carry its lost digits; the cosine does not notice them.
+      REL_OP(Sin) {
         const double factor = angleFactor;
         const double t = a * factor;
         if (std::fabs(t) < 0x1p-1000 && t != 0) return evaluateSlowly();
-        r = ip->op == FastOp::Sin ? remembered(*ip, t, kSin) : remembered(*ip, t, kCos);
+        r = remembered(*ip, t, kSin);
+        m = std::fabs(factor) * m + std::fabs(r);
+        a = r;
+        REL_NEXT;
+      }
+      REL_OP(Cos) {
+        const double factor = angleFactor;
+        r = remembered(*ip, a * factor, kCos);
         m = std::fabs(factor) * m + std::fabs(r);
         a = r;
         REL_NEXT;
@@ -1716,8 +1725,10 @@ slow:
 namespace engine {
 namespace {
 
-[[gnu::noinline]] void clearValues(TValueNode*& stack) {
+// The stack emptied first, out of the way of the usual call.
+[[gnu::noinline]] Single clearAndEvaluate(TValueNode*& stack) {
   while (stack != nullptr) popValue(stack);
+  return evaluatePostfix(stack);
 }
 
 // A whole polynomial where it does not round to one Single: at zero its
@@ -1735,11 +1746,11 @@ namespace {
 
 // A whole polynomial of degree D: Horner's rule unrolled for its value and
 // the width of the interval that holds the Extended value.
-template <int D>
+template <int D, bool kPower>
 [[gnu::noinline]] Single wholePolynomial(const Polynomial& P) {
   const double v = *P.source;
   const double av = std::fabs(v);
-  if (av < P.limit) {
+  if (!kPower || av < P.limit) {
     double p = P.c[D], w = P.w[D];
     [&]<int... K>(std::integer_sequence<int, K...>) {
       ((p = p * v + P.c[D - 1 - K], w = w * av + P.w[D - 1 - K]), ...);
@@ -1756,14 +1767,14 @@ template <int D>
 
 }  // namespace
 
-Single (*wholeKernel(int degree))(const Polynomial&) {
-  static_assert(Polynomial::kMaxDegree == 12);
-  static constexpr Single (*kernels[])(const Polynomial&) = {
-      wholePolynomial<0>, wholePolynomial<1>, wholePolynomial<2>,  wholePolynomial<3>,
-      wholePolynomial<4>, wholePolynomial<5>, wholePolynomial<6>,  wholePolynomial<7>,
-      wholePolynomial<8>, wholePolynomial<9>, wholePolynomial<10>, wholePolynomial<11>,
-      wholePolynomial<12>};
-  return kernels[degree];
+Single (*wholeKernel(const Polynomial& P))(const Polynomial&) {
+  using Kernel = Single (*)(const Polynomial&);
+  static constexpr auto kernels = []<int... D>(std::integer_sequence<int, D...>) {
+    return std::array<std::array<Kernel, 2>, sizeof...(D)>{
+        {{wholePolynomial<D, false>, wholePolynomial<D, true>}...}};
+  }
+  (std::make_integer_sequence<int, Polynomial::kMaxDegree + 1>{});
+  return kernels[static_cast<std::size_t>(P.degree)][P.power ? 1 : 0];
 }
 
 }  // namespace engine
@@ -1771,7 +1782,7 @@ Single (*wholeKernel(int degree))(const Polynomial&) {
 Single evaluatePostfix(TValueNode*& stack) {
   using namespace engine;
   if (stack != nullptr) [[unlikely]]
-    clearValues(stack);
+    return clearAndEvaluate(stack);
   parseOk = true;
   pointDefined = true;
   const Program& prog = program();

@@ -192,8 +192,9 @@ Extended evaluateExtended();
 // Builds program().fast from program().instrs.
 void prepareFast();
 
-// The evaluation of a whole polynomial of the given degree.
-Single (*wholeKernel(int degree))(const Polynomial&);
+// The evaluation of a whole polynomial of P's degree, with or without the
+// thresholds of a power.
+Single (*wholeKernel(const Polynomial& P))(const Polynomial&);
 
 // evaluatePostfix runs program().fast in double arithmetic, each value with
 // a bound on its distance from the Extended one, and keeps its Single (or
