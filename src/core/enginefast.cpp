@@ -1163,7 +1163,7 @@ inline Step fails(Byte c, Byte& code) {
 #define REL_PRODUCT(x, y) \
   l = (x);                \
   r = l * (y);            \
-  if (underflowed(r, l, (y))) return false
+  if (underflowed(r, l, (y))) return evaluateSlowly()
 #if defined(__GNUC__)
   static const void* const labels[] = {
 #define CALVORA_ENGINE_REL_LABEL(name) &&rel_##name,

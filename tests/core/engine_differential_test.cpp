@@ -210,16 +210,49 @@ TEST(EngineDifferential, PlottingFormulasOverTheirSamples) {
   FormulaMaker maker(7);
   long compared = 0;
   const char* const formulas[] = {
-      "x^3+2*x^2-x-2", "s(x)*o(y)+x^2", "c(0-x^2)", "r(h(x))+l(x+2)", "(0-8)^(1/3)*x", "x#2", "fx",
-      "g(x)", "b(x/10)", "d(x/10)", "a(x)", "i(x)", "x^0.5", "x^(1/3)", "x^y", "1/(x-1)",
-      "(x-1)*(x+1)/(x-1)", "c(x*250)", "x^19.5", "x#(0-y)", "2500^x", "s(x*1000000)",
-      "x^3-3*x^2+3*x-1", "(x+1)^4-x^4", "e^x-c(x)", "p*x^2", "y-2*x^3+x^4/7-x/3+y*x", "y-2/x+x/y",
-      "1-x^2-y^3*2", "0*s(x*1e30)",
-      // identities of functions alone, which
-      // cancel to their rounding noise
-      "l(x*3)-l(x)-l(x*3/x)", "g(x*7)-g(x)-g(x*7/x)", "r(x*3)*r(x*3)-r(x*9)*r(x)",
-      "s(x)*s(x)+o(x)*o(x)-o(x-x)", "c(x)*c(x*3)-c(x*2)*c(x*2)", "c(x)*c(0-x)-c(x-x)",
-      "0*c(x)*s(x*1e30)-0"};
+      // the benchmark's formulas, then each function and power
+      "x^3+2*x^2-x-2",
+      "s(x)*o(y)+x^2",
+      "c(0-x^2)",
+      "r(h(x))+l(x+2)",
+      "(0-8)^(1/3)*x",
+      "x#2",
+      "fx",
+      "g(x)",
+      "b(x/10)",
+      "d(x/10)",
+      "a(x)",
+      "i(x)",
+      "x^0.5",
+      "x^(1/3)",
+      "x^y",
+      "1/(x-1)",
+      "(x-1)*(x+1)/(x-1)",
+      "c(x*250)",
+      "x^19.5",
+      "x#(0-y)",
+      "2500^x",
+      "s(x*1000000)",
+      // polynomials and sums of terms
+      "x^3-3*x^2+3*x-1",
+      "(x+1)^4-x^4",
+      "e^x-c(x)",
+      "p*x^2",
+      "y-2*x^3+x^4/7-x/3+y*x",
+      "y-2/x+x/y",
+      "1-x^2-y^3*2",
+      // a zero whose sign a doubtful factor decides; a product below double
+      "0*s(x*1e30)",
+      "0*c(x)*s(x*1e30)-0",
+      "x*c(0-700)*c(0-700)+s(x)",
+      // identities of functions alone, which cancel to their rounding noise
+      "l(x*3)-l(x)-l(x*3/x)",
+      "g(x*7)-g(x)-g(x*7/x)",
+      "r(x*3)*r(x*3)-r(x*9)*r(x)",
+      "s(x)*s(x)+o(x)*o(x)-o(x-x)",
+      "c(x)*c(x*3)-c(x*2)*c(x*2)",
+      "c(x)*c(0-x)-c(x-x)",
+  };
   std::mt19937 rng(3);
   engine::fastEvaluations = engine::extendedEvaluations = 0;
   for (const char* text : formulas) {
