@@ -14,37 +14,16 @@
 
 #include "core/engineprogram.h"
 #include "core/vgenerale.h"
+#include "engine_fixture.h"
 #include "platform/runtimeerror.h"
 
 namespace {
 
-constexpr long double kPi = 3.14159265358979323846264338327950288L;
-
-struct Outcome {
-  bool threw = false;
-  std::uint32_t bits = 0;
-  bool ok = false;
-  bool defined = false;
-  std::string error;
-
-  bool operator==(const Outcome&) const = default;
-};
+using enginetest::kPi;
+using enginetest::Outcome;
 
 Outcome run(bool fast) {
-  engine::fastPathEnabled = fast;
-  Outcome out;
-  parseOk = true;
-  errorText.clear();
-  try {
-    out.bits = std::bit_cast<std::uint32_t>(evaluatePostfix(valStack));
-  } catch (const platform::RuntimeError&) {
-    out.threw = true;
-  }
-  out.ok = parseOk;
-  out.defined = pointDefined;
-  out.error = errorText;
-  engine::fastPathEnabled = true;
-  return out;
+  return enginetest::evaluateOn(fast);
 }
 
 // The token list evaluated as it stands, one token at a time, with a plain
@@ -166,10 +145,7 @@ class FormulaMaker {
 };
 
 bool compile(const std::string& text, Byte mode) {
-  variableMode = mode;
-  expressionSlots[0] = text;
-  parseOk = true;  // toPostfix starts afresh
-  return compileExpressionSlot(0);
+  return enginetest::compileText(text, mode);
 }
 
 void compareOver(const std::string& text, FormulaMaker& maker, int samples, long& compared) {

@@ -6,38 +6,24 @@
 #include <vector>
 
 #include "core/vgenerale.h"
+#include "engine_fixture.h"
 #include "platform/runtimeerror.h"
 
 namespace {
 
-constexpr long double kPi = 3.14159265358979323846264338327950288L;
+using enginetest::kPi;
 const Single kDegrees = static_cast<Single>(kPi / 180);
 
-struct ChainOutcome {
-  bool ok;
-  std::string text;
-  std::string error;
-};
+using enginetest::ChainOutcome;
 
 // The calling protocol of an entry field.
 ChainOutcome runChain(const std::string& typed, Byte mode) {
-  parseOk = true;
-  variableMode = mode;
-  expressionText = typed;
-  if (expressionText.empty()) {
-    parseOk = false;
-    errorText = "Stringa vuota";
-  }
-  runCheckingChain();
-  return {parseOk, expressionText, errorText};
+  return enginetest::runEntryChain(typed, mode);
 }
 
 // Compiles `text` (internal notation) from slot 0; true when it compiled.
 bool compile(const std::string& text, Byte mode = 0, Byte slot = 0) {
-  variableMode = mode;
-  expressionSlots[slot] = text;
-  parseOk = true;  // toPostfix starts afresh
-  return compileExpressionSlot(slot);
+  return enginetest::compileText(text, mode, slot);
 }
 
 Single evaluate(Single x = 0, Single y = 0) {

@@ -15,11 +15,12 @@
 
 #include "core/engineprogram.h"
 #include "core/vgenerale.h"
+#include "engine_fixture.h"
 #include "platform/runtimeerror.h"
 
 namespace {
 
-constexpr long double kPi = 3.14159265358979323846264338327950288L;
+using enginetest::kPi;
 
 // The characters the compiler reads after the chain.
 bool inInternalAlphabet(char c) {
@@ -27,14 +28,7 @@ bool inInternalAlphabet(char c) {
                     c == static_cast<char>(0xEC));
 }
 
-struct Outcome {
-  bool threw = false;
-  std::uint32_t bits = 0;
-  bool ok = false;
-  bool defined = false;
-  std::string error;
-  bool operator==(const Outcome&) const = default;
-};
+using enginetest::Outcome;
 
 class Hostile {
  public:
@@ -203,38 +197,13 @@ class Hostile {
 
 // The calling protocol of an entry field; the outcome of each step.
 bool runChain(const std::string& typed, Byte mode) {
-  parseOk = true;
-  variableMode = mode;
-  expressionText = typed;
-  if (expressionText.empty()) {
-    parseOk = false;
-    errorText = "Stringa vuota";
-  }
-  runCheckingChain();
-  return parseOk;
+  return enginetest::runEntryChain(typed, mode).ok;
 }
 
-bool compileSlot(Byte slot, Byte mode) {
-  variableMode = mode;
-  parseOk = true;  // toPostfix starts afresh
-  return compileExpressionSlot(slot);
-}
+using enginetest::compileSlot;
 
 Outcome evaluate(bool fast) {
-  engine::fastPathEnabled = fast;
-  Outcome out;
-  parseOk = true;
-  errorText.clear();
-  try {
-    out.bits = std::bit_cast<std::uint32_t>(evaluatePostfix(valStack));
-  } catch (const platform::RuntimeError&) {
-    out.threw = true;
-  }
-  engine::fastPathEnabled = true;
-  out.ok = parseOk;
-  out.defined = pointDefined;
-  out.error = errorText;
-  return out;
+  return enginetest::evaluateOn(fast);
 }
 
 class EngineRobust : public ::testing::Test {
