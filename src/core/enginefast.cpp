@@ -1034,14 +1034,14 @@ inline Step fails(Byte c, Byte& code) {
 }
 
 // Horner's rule for the value and for the bound, from the leading term.
-[[gnu::always_inline]] inline void horner(const Polynomial& P, const double* bound, double v,
-                                          double av, double& p, double& b) {
+[[gnu::always_inline]] inline void horner(const Polynomial& P, double v, double av, double& p,
+                                          double& b) {
   static_assert(Polynomial::kMaxDegree == 12);
   p = P.c[P.degree];
-  b = bound[P.degree];
+  b = P.b[P.degree];
 #define STEP(k)       \
   p = p * v + P.c[k]; \
-  b = b * av + bound[k]
+  b = b * av + P.b[k]
   switch (P.degree) {
     case 12:
       STEP(11);
@@ -1093,7 +1093,7 @@ inline Step fails(Byte c, Byte& code) {
   const double av = std::fabs(v);
   if (P.power && !(av < 2500)) return false;
   double p, b;
-  horner(P, P.b, v, av, p, b);
+  horner(P, v, av, p, b);
   b *= kGrow;
   if (!(std::fabs(p) + b <= std::numeric_limits<double>::max()) || p == 0) return false;
   value = p;
