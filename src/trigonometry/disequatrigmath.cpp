@@ -155,12 +155,12 @@ std::vector<Arc> inequalityArcs(const SolverFrame& frame, int functionIndex, int
   const Colour aqua = Colour::aqua;
   std::vector<Arc> arcs;
   if (functionIndex == sineIndex) {
-    arcs.push_back(arc(dir(-1, -1), dir(1, -1), yellow));
+    arcs.push_back(arcBetween(frame, k, -1, -1, 1, -1, t, yellow));
     // At 90 the >= set is one angle: its arc would be the whole circle.
-    if (alpha != 90) arcs.push_back(arc(dir(1, -1), dir(-1, -1), aqua));
+    if (alpha != 90) arcs.push_back(arcBetween(frame, k, 1, -1, -1, -1, t, aqua));
   } else if (functionIndex == cosineIndex) {
-    arcs.push_back(arc(dir(1, -1), dir(1, 1), yellow));
-    if (alpha != 0) arcs.push_back(arc(dir(1, 1), dir(1, -1), aqua));
+    arcs.push_back(arcBetween(frame, k, 1, -1, 1, 1, t, yellow));
+    if (alpha != 0) arcs.push_back(arcBetween(frame, k, 1, 1, 1, -1, t, aqua));
   } else {
     const Point o = frame.centre();
     const int l = platform::RoundInt(L);

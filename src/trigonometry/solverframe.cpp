@@ -274,6 +274,13 @@ Arc arcFromPositiveX(const SolverFrame& frame, Single k, int sx, int sy, Extende
                      frame.signedPoint(sx, sy, t, frame.rayLength()), colour);
 }
 
+Arc arcBetween(const SolverFrame& frame, Single k, int sx1, int sy1, int sx2, int sy2, Extended t,
+               Colour colour) {
+  const Extended L = frame.rayLength();
+  return solutionArc(frame, k, frame.signedPoint(sx1, sy1, t, L), frame.signedPoint(sx2, sy2, t, L),
+                     colour);
+}
+
 // ---------------------------------------------------------------------------
 // Threshold and solution lines.
 

@@ -272,6 +272,9 @@ Arc solutionArc(const SolverFrame& frame, Single k, Point start, Point end, Colo
 // From the +x axis (the point at the arc's radius) to the direction
 // (sx, sy) of the angle t (radians) at distance L.
 Arc arcFromPositiveX(const SolverFrame& frame, Single k, int sx, int sy, Extended t, Colour colour);
+// From the direction (sx1, sy1) to the direction (sx2, sy2) of the angle t.
+Arc arcBetween(const SolverFrame& frame, Single k, int sx1, int sy1, int sx2, int sy2, Extended t,
+               Colour colour);
 
 // ---------------------------------------------------------------------------
 // The threshold y = f(alpha) and the solution lines over the graph.
