@@ -6,6 +6,14 @@
 
 namespace calculus {
 
+bool showsInscribed(int kind) {
+  return kind == inscribedKind || kind == bothKinds;
+}
+
+bool showsCircumscribed(int kind) {
+  return kind == circumscribedKind || kind == bothKinds;
+}
+
 Rgb rgb(Colour c) {
   switch (c) {
     case Colour::black:

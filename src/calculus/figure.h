@@ -29,6 +29,12 @@ enum class Colour : std::uint8_t {
   blue,
 };
 
+// The kind combo of the polygon and strip windows: inscribed figures,
+// circumscribed ones, or both.
+enum FigureKind : int { inscribedKind = 0, circumscribedKind = 1, bothKinds = 2 };
+bool showsInscribed(int kind);
+bool showsCircumscribed(int kind);
+
 struct Rgb {
   std::uint8_t r, g, b;
   bool operator==(const Rgb&) const = default;

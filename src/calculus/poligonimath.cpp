@@ -20,14 +20,6 @@ int roundOffset(long double v) {
 
 }  // namespace
 
-bool showsInscribed(int kind) {
-  return kind == inscribedKind || kind == bothKinds;
-}
-
-bool showsCircumscribed(int kind) {
-  return kind == circumscribedKind || kind == bothKinds;
-}
-
 Point polygonVertex(int W, int H, long double rho, long double theta) {
   return {W / 4 + roundOffset(rho * std::sin(theta)), H / 2 - roundOffset(rho * std::cos(theta))};
 }

@@ -29,11 +29,6 @@
 
 namespace calculus {
 
-// The tipo combo's items.
-enum PolygonKind : int { inscribedKind = 0, circumscribedKind = 1, bothKinds = 2 };
-bool showsInscribed(int kind);
-bool showsCircumscribed(int kind);
-
 // The three windows of the family.
 enum class PolygonTool { perimeter, area, sides };
 
