@@ -160,7 +160,9 @@ DerivModel::Drawing DerivModel::reset(int degreeIndex, int position, int W, int 
     const Point q{left + platform::RoundInt(scale * x),
                   axisY - platform::RoundInt(scale * powerValue(degree, x))};
     curve.push_back(q);
-    if (q.x > W / 2) break;
+    // The curve rises: past the top of the picture nothing more shows, and
+    // its ordinates soon leave the pixel range.
+    if (q.x > W / 2 || q.y < 0) break;
   }
   p.push_back(polylineShape(Colour::fuchsia, std::move(curve)));
 

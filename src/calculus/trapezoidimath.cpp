@@ -135,7 +135,9 @@ Figure TrapModel::step(int kind, int W, int H) {
   panels.width = widthText(W, n);
   Figure f = trapStrips(kind, W, H, s0, n);
   const StripSums sums = stripSums(s0, n);
-  showKinds(panels, kind);
+  // A step only shows; the reset alone hides.
+  if (showsCircumscribed(kind)) panels.upperShown = true;
+  if (showsInscribed(kind)) panels.lowerShown = true;
   panels.upper = "S = " + panelNumber(area + sums.upper, 3, 10);
   panels.lower = "s = " + panelNumber(area + sums.lower, 3, 10);
   return f;

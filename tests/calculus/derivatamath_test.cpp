@@ -126,13 +126,20 @@ TEST(Derivative, PictureAndFormulaBoxes) {
   EXPECT_EQ(p[7].text, "0");
   EXPECT_EQ(p[7].points[0], (Point{50 - 3, 545}));
   EXPECT_EQ(p[10].points[0], (Point{50 - 36, 540 - 160 - 3}));
-  // The curve: from O by tenths until an abscissa lies beyond W div 2.
+  // The curve: from O by tenths until a point lies beyond W div 2 or above
+  // the picture; here it leaves by the top at x = 2.6, 540 - nint(80 x^2) = -1.
   const Shape& curve = p.back();
   EXPECT_EQ(curve.pen, Colour::fuchsia);
   EXPECT_EQ(curve.points[0], (Point{50, 540}));
   EXPECT_EQ(curve.points[1], (Point{66, 539}));  // 160 * 0.005 = 0.8
-  EXPECT_GT(curve.points.back().x, 504);
-  EXPECT_LE(curve.points[curve.points.size() - 2].x, 504);
+  ASSERT_EQ(curve.points.size(), 27u);
+  EXPECT_EQ(curve.points.back(), (Point{50 + 416, -1}));
+  EXPECT_GE(curve.points[25].y, 0);
+  DerivModel wide(false);
+  wide.create(screen);
+  const Shape& line = wide.reset(0, 7, W, H, metrics).picture.back();  // y = x
+  EXPECT_GT(line.points.back().x, 504);
+  EXPECT_LE(line.points[line.points.size() - 2].x, 504);
   // Boxes: L = 756 - 84, R = 756 + 84, T = 75, h = 13.
   const Figure& w = d.window;
   EXPECT_EQ(w[0].points, (std::vector<Point>{{672, 75}, {840, 114}}));
