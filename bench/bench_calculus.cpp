@@ -44,7 +44,7 @@ void BM_StripsStep(benchmark::State& state) {
 // The picture redrawn and copied to the window.
 void BM_AreasStep(benchmark::State& state) {
   PolygonModel m(PolygonTool::area);
-  m.create(screenW, screenH);
+  m.create(screenW);
   QImage picture = platform::makeBitmap(screenW / 2, screenH, Qt::black);
   QImage window = platform::makeBitmap(screenW, screenH, Qt::black);
   platform::Canvas p(&picture), win(&window);

@@ -178,8 +178,7 @@ void showPolygons(PolygonPanels& p, PolygonTool tool, int kind, int n) {
 
 }  // namespace
 
-void PolygonModel::create(int W, int H) {
-  (void)H;
+void PolygonModel::create(int W) {
   r = W / 5;
   n = 3;
   tipoEnabled = true;
@@ -247,8 +246,7 @@ int sidesForTolerance(bool circumscribed, int toleranceIndex) {
   return n;
 }
 
-void SidesModel::create(int W, int H) {
-  (void)H;
+void SidesModel::create(int W) {
   r = W / 5;
   n = 0;
   panels = PolygonPanels{};

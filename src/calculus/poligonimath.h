@@ -5,15 +5,15 @@
 // tolerance. Plain C++, no Qt.
 //
 // A window calls, for the perimeters (Tpoli):
-//   create: model.create(W, H); on activation and a change of kind:
+//   create: model.create(W); on activation and a change of kind:
 //   model.reset(kind); paint: draw model.paint(kind, W, H) on the window;
 //   continua or Enter: draw model.step(kind, W, H) on the window.
 // For the areas (TSuperpoli), with its picture W div 2 by H filled silver:
-//   create: model.create(W, H); paint: draw model.paint(kind, W, H) on the
+//   create: model.create(W); paint: draw model.paint(kind, W, H) on the
 //   picture, then copy the picture; change of kind: model.reset(kind), then
 //   the paint; continua or Enter: draw model.step(kind, W, H) on the
 //   picture, then copy it.
-// For the number of sides (Tlatipoli): create: model.create(W, H);
+// For the number of sides (Tlatipoli): create: model.create(W);
 //   activation and a change of kind: model.hidePanels(); paint: draw
 //   model.paint(W, H); aggiorna: draw model.update(kind, index, W, H).
 // After each call the window shows model.panels and, where there is one,
@@ -105,7 +105,7 @@ class PolygonModel {
  public:
   explicit PolygonModel(PolygonTool tool) : tool_(tool) {}
 
-  void create(int W, int H);
+  void create(int W);
   // Perimeters: activation or a change of kind. Areas: a change of kind
   // (tipo disabled, the base pending); the window then runs the paint.
   void reset(int kind);
@@ -138,7 +138,7 @@ int sidesForTolerance(bool circumscribed, int toleranceIndex);
 
 class SidesModel {
  public:
-  void create(int W, int H);
+  void create(int W);
   // Activation and a change of kind: every value panel hidden.
   void hidePanels() { panels.hide(); }
   Figure paint(int W, int H) const;

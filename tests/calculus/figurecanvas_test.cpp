@@ -30,7 +30,7 @@ TEST(FigureCanvas, AreasOfTheOctagons) {
   QImage picture = platform::makeBitmap(W / 2, H, qColour(Colour::silver));
   platform::Canvas canvas(&picture);
   PolygonModel m(PolygonTool::area);
-  m.create(W, H);
+  m.create(W);
   drawFigure(canvas, m.paint(bothKinds, W, H));
   while (m.n < 8) m.step(bothKinds, W, H);
   drawFigure(canvas, m.step(bothKinds, W, H));
@@ -52,7 +52,7 @@ TEST(FigureCanvas, PerimetersAndSides) {
   QImage window = platform::makeBitmap(W, H, Qt::black);
   platform::Canvas canvas(&window);
   PolygonModel m(PolygonTool::perimeter);
-  m.create(W, H);
+  m.create(W);
   m.reset(bothKinds);
   drawFigure(canvas, m.paint(bothKinds, W, H));
   Figure f;
@@ -65,7 +65,7 @@ TEST(FigureCanvas, PerimetersAndSides) {
   EXPECT_EQ(at(window, 426, 200), qColour(Colour::aqua));
   EXPECT_EQ(at(window, 252, 300), qColour(Colour::aqua));  // spokes drawn last
   SidesModel s;
-  s.create(W, H);
+  s.create(W);
   drawFigure(canvas, s.paint(W, H));
   drawFigure(canvas, s.update(circumscribedKind, 0, W, H));
   saveToGallery(window, "calculus-sides-circumscribed-0.1");

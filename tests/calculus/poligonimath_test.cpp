@@ -38,7 +38,7 @@ TEST_F(PolygonFamily, PerimetersStepByStep) {
   };
   for (const auto& [kind, n, value, difference] : cases) {
     PolygonModel m(PolygonTool::perimeter);
-    m.create(W, H);
+    m.create(W);
     m.reset(kind);
     stepTo(m, kind, n);
     SCOPED_TRACE(testing::Message() << kind << " " << n);
@@ -56,7 +56,7 @@ TEST_F(PolygonFamily, PerimetersStepByStep) {
 
 TEST_F(PolygonFamily, PerimetersStayAtTwoHundredSides) {
   PolygonModel m(PolygonTool::perimeter);
-  m.create(W, H);
+  m.create(W);
   m.reset(bothKinds);
   stepTo(m, bothKinds, 200);
   const PolygonPanels before = m.panels;
@@ -74,7 +74,7 @@ TEST_F(PolygonFamily, AreasStepByStep) {
   };
   for (const auto& [kind, n, value, difference] : cases) {
     PolygonModel m(PolygonTool::area);
-    m.create(W, H);
+    m.create(W);
     m.paint(kind, W, H);
     stepTo(m, kind, n);
     SCOPED_TRACE(testing::Message() << kind << " " << n);
@@ -114,7 +114,7 @@ TEST_F(PolygonFamily, VerticesRoundTheirOffsetsFromTheCentre) {
 
 TEST_F(PolygonFamily, PerimeterStepDrawsBothPolygonsWithSpokes) {
   PolygonModel m(PolygonTool::perimeter);
-  m.create(W, H);
+  m.create(W);
   m.reset(bothKinds);
   m.step(bothKinds, W, H);                   // n = 4
   m.step(bothKinds, W, H);                   // n = 5
@@ -136,7 +136,7 @@ TEST_F(PolygonFamily, PerimeterStepDrawsBothPolygonsWithSpokes) {
 
 TEST_F(PolygonFamily, NoCircumscribedTriangle) {
   PolygonModel m(PolygonTool::perimeter);
-  m.create(W, H);
+  m.create(W);
   const Figure f = m.step(bothKinds, W, H);  // n = 3 from the creation
   EXPECT_EQ(f.size(), 4u);
   EXPECT_FALSE(m.panels.circumscribedShown);
@@ -145,7 +145,7 @@ TEST_F(PolygonFamily, NoCircumscribedTriangle) {
 
 TEST_F(PolygonFamily, PerimeterResetHidesAndRestartsForTheKind) {
   PolygonModel m(PolygonTool::perimeter);
-  m.create(W, H);
+  m.create(W);
   m.step(inscribedKind, W, H);
   m.reset(circumscribedKind);
   EXPECT_EQ(m.n, 4);
@@ -159,7 +159,7 @@ TEST_F(PolygonFamily, PerimeterResetHidesAndRestartsForTheKind) {
 
 TEST_F(PolygonFamily, AreaBaseAtTheFirstPaintAndAfterAChangeOfKind) {
   PolygonModel m(PolygonTool::area);
-  m.create(W, H);
+  m.create(W);
   EXPECT_TRUE(m.basePending);
   const Figure base = m.paint(circumscribedKind, W, H);
   ASSERT_EQ(base.size(), 2u);
@@ -181,7 +181,7 @@ TEST_F(PolygonFamily, AreaBaseAtTheFirstPaintAndAfterAChangeOfKind) {
 
 TEST_F(PolygonFamily, AreaStepFillsOutsideInThenInside) {
   PolygonModel m(PolygonTool::area);
-  m.create(W, H);
+  m.create(W);
   m.paint(bothKinds, W, H);
   const Figure f = m.step(bothKinds, W, H);
   using K = Shape::Kind;
@@ -229,7 +229,7 @@ TEST_F(PolygonFamily, SidesForEachTolerance) {
 
 TEST_F(PolygonFamily, SidesPanelsShowTheFoundPolygon) {
   SidesModel m;
-  m.create(W, H);
+  m.create(W);
   const Figure f = m.update(inscribedKind, 0, W, H);
   EXPECT_EQ(m.n, 11);
   EXPECT_EQ(m.panels.inscribed.value, "2p' = 6.1981163");

@@ -20,8 +20,8 @@ TEST(CalculusRobust, PolygonsOnEverySize) {
   for (const auto& [W, H] : clients) {
     for (int kind = 0; kind < 3; ++kind) {
       PolygonModel p(PolygonTool::perimeter), a(PolygonTool::area);
-      p.create(W, H);
-      a.create(W, H);
+      p.create(W);
+      a.create(W);
       p.reset(kind);
       a.paint(kind, W, H);
       for (int i = 0; i < 205; ++i) {
@@ -32,7 +32,7 @@ TEST(CalculusRobust, PolygonsOnEverySize) {
       EXPECT_EQ(a.n, 200);
     }
     SidesModel s;
-    s.create(W, H);
+    s.create(W);
     for (int i = 0; i < toleranceCount; ++i) EXPECT_NO_THROW(s.update(circumscribedKind, i, W, H));
   }
 }
