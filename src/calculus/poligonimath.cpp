@@ -73,6 +73,14 @@ PolygonTexts polygonTexts(PolygonTool tool, bool circumscribed, int n) {
   return {"2p' = " + value, "2p - 2p' = " + distance};
 }
 
+std::string circleCaption(PolygonTool tool) {
+  return tool == PolygonTool::area ? "p = 3.1415927" : "2p = 6.2831853";
+}
+
+std::string distanceLabel(PolygonTool tool) {
+  return tool == PolygonTool::area ? "p" : "2p";
+}
+
 std::string sidesLabel(int n) {
   return platform::Str(n) + captionTexts[12];
 }

@@ -60,6 +60,12 @@ struct PolygonTexts {
 };
 PolygonTexts polygonTexts(PolygonTool tool, bool circumscribed, int n);
 
+// The fixed captions, in the "Symbol" font where p reads pi: the circle's
+// panel (Panel1), the labels over the distance panels (Label1, Label2).
+// Panel5 reads "R = 1" in every window.
+std::string circleCaption(PolygonTool tool);
+std::string distanceLabel(PolygonTool tool);
+
 // The count label: n followed by " lati" in the current language.
 std::string sidesLabel(int n);
 

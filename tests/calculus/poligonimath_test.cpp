@@ -85,9 +85,12 @@ TEST_F(PolygonFamily, AreasStepByStep) {
   }
 }
 
-TEST_F(PolygonFamily, CountLabelFollowsTheLanguage) {
+TEST_F(PolygonFamily, CaptionsAndTheCountLabelInTheLanguage) {
   language = 1;
   EXPECT_EQ(sidesLabel(7), "7 sides");
+  EXPECT_EQ(circleCaption(PolygonTool::sides), "2p = 6.2831853");
+  EXPECT_EQ(circleCaption(PolygonTool::area), "p = 3.1415927");
+  EXPECT_EQ(distanceLabel(PolygonTool::perimeter), "2p");
 }
 
 TEST_F(PolygonFamily, VerticesRoundTheirOffsetsFromTheCentre) {
