@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <QImage>
 
-#include "calculus/figurecanvas.h"
 #include "calculus/poligonimath.h"
 #include "calculus/trapezoidimath.h"
+#include "graphs/figurecanvas.h"
 #include "platform/canvas.h"
 
 using namespace calculus;

@@ -21,7 +21,7 @@
 
 #include <string>
 
-#include "calculus/figure.h"
+#include "calculus/figurekind.h"
 #include "core/vgenerale.h"
 
 namespace calculus {

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "calculus/figure.h"
+#include "calculus/figurekind.h"
 #include "core/vgenerale.h"
 
 namespace calculus {

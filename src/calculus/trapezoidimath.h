@@ -17,7 +17,7 @@
 
 #include <string>
 
-#include "calculus/figure.h"
+#include "calculus/figurekind.h"
 #include "core/vgenerale.h"
 
 namespace calculus {

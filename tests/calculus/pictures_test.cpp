@@ -1,4 +1,4 @@
-#include "calculus/figurecanvas.h"
+#include "graphs/figurecanvas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "calculus/figurecanvas.h"
+#include "graphs/figurecanvas.h"
 
 #include <QString>
 
-namespace calculus {
+namespace graphs {
 
 QColor qColour(Colour c) {
   const Rgb v = rgb(c);
@@ -76,4 +76,4 @@ void drawFigure(platform::Canvas& canvas, const Figure& figure) {
   }
 }
 
-}  // namespace calculus
+}  // namespace graphs

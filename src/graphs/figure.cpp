@@ -1,18 +1,10 @@
-#include "calculus/figure.h"
+#include "graphs/figure.h"
 
 #include <utility>
 
 #include "platform/pascal.h"
 
-namespace calculus {
-
-bool showsInscribed(int kind) {
-  return kind == inscribedKind || kind == bothKinds;
-}
-
-bool showsCircumscribed(int kind) {
-  return kind == circumscribedKind || kind == bothKinds;
-}
+namespace graphs {
 
 Rgb rgb(Colour c) {
   switch (c) {
@@ -141,4 +133,4 @@ std::string panelNumber(long double value, int decimals, int width) {
   return text.substr(0, whole);
 }
 
-}  // namespace calculus
+}  // namespace graphs

@@ -1,13 +1,13 @@
-// The drawing side of the calculus figures: a figure's shapes run in order
+// The drawing side of the figures: a figure's shapes run in order
 // on a canvas, each with its own pen, brush and font.
 #pragma once
 
 #include <QColor>
 
-#include "calculus/figure.h"
+#include "graphs/figure.h"
 #include "platform/canvas.h"
 
-namespace calculus {
+namespace graphs {
 
 QColor qColour(Colour c);
 
@@ -15,4 +15,4 @@ QColor qColour(Colour c);
 // and font.
 void drawFigure(platform::Canvas& canvas, const Figure& figure);
 
-}  // namespace calculus
+}  // namespace graphs

@@ -1,10 +1,10 @@
-#include "calculus/figure.h"
+#include "graphs/figure.h"
 
 #include <gtest/gtest.h>
 
 #include <tuple>
 
-namespace calculus {
+namespace graphs {
 namespace {
 
 // A panel's number: its decimals cut to the width, its whole part never.
@@ -30,9 +30,7 @@ TEST(Figure, ArrowheadAndSpokes) {
   const Shape s = spokesShape(Colour::aqua, {0, 0}, {{1, 2}, {3, 4}});
   EXPECT_EQ(s.points, (std::vector<Point>{{0, 0}, {1, 2}, {0, 0}, {3, 4}}));
   EXPECT_EQ(rgb(Colour::olive), (Rgb{128, 128, 0}));
-  EXPECT_TRUE(showsInscribed(bothKinds) && showsCircumscribed(bothKinds));
-  EXPECT_FALSE(showsInscribed(circumscribedKind) || showsCircumscribed(inscribedKind));
 }
 
 }  // namespace
-}  // namespace calculus
+}  // namespace graphs

@@ -1,4 +1,4 @@
-// What the calculus windows draw, as plain data: the program's colours and
+// What the drawing windows draw, as plain data: the program's colours and
 // an ordered list of shapes in client pixels (lines, polylines, figures,
 // flood fills, arrowheads and texts). A window runs the list on its canvas
 // in order and does nothing else. Plain C++, no Qt.
@@ -10,9 +10,7 @@
 
 #include "graphs/plotting.h"
 
-namespace calculus {
-
-using graphs::Point;
+namespace graphs {
 
 enum class Colour : std::uint8_t {
   black,
@@ -28,12 +26,6 @@ enum class Colour : std::uint8_t {
   navy,
   blue,
 };
-
-// The kind combo of the polygon and strip windows: inscribed figures,
-// circumscribed ones, or both.
-enum FigureKind : int { inscribedKind = 0, circumscribedKind = 1, bothKinds = 2 };
-bool showsInscribed(int kind);
-bool showsCircumscribed(int kind);
 
 struct Rgb {
   std::uint8_t r, g, b;
@@ -95,4 +87,4 @@ Shape arrowShape(Colour pen, Colour brush, Point tip, int dx, int dy);
 // whole integer part).
 std::string panelNumber(long double value, int decimals, int width);
 
-}  // namespace calculus
+}  // namespace graphs
