@@ -154,9 +154,13 @@ inline constexpr int speedMaximum = 195;
 inline constexpr int initialSpeed = 150;
 inline constexpr int legendInterval = 1000;  // Timer1
 inline constexpr int restAngle = 50;
-inline constexpr int helpTopic = 202;
-inline constexpr int toolIndex = 35;
+// hintTexts rows of the pause button, the speed bar, `nuovo` and `aiuto`.
+inline constexpr int pauseHintRow = 0;
+inline constexpr int speedHintRow = 1;
+inline constexpr int newHintRow = 3;
+inline constexpr int helpHintRow = 4;
 
+// ---------------------------------------------------------------------------
 // The legend, drawn on the window: the hidden faces as an open box, the
 // visible faces as a solid cube, the axes and their letters. Drawn in the
 // order of the fields.
@@ -169,6 +173,8 @@ struct LegendLine {
 struct LegendText {
   Point at;  // top left of the text
   std::string text;
+  Colour font = Colour::black;
+  Colour background = Colour::silver;
   bool operator==(const LegendText&) const = default;
 };
 struct LegendPicture {
