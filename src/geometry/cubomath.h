@@ -138,7 +138,9 @@ struct RotationSettings {
   bool operator==(const RotationSettings&) const = default;
 };
 
-// The picture beside a rotation's label: none for 0 quarter turns.
+// The picture beside a rotation's label: none for 0 quarter turns; for a
+// clockwise rotation the second picture of the rotation's pair (Image4,
+// Image5, Image6), otherwise the first (Image1, Image2, Image3).
 enum class Direction { none, clockwise, anticlockwise };
 
 struct RotationLabel {
