@@ -11,6 +11,7 @@
 #include "optimisation/anvismaxmath.h"
 #include "optimisation/camriflmath.h"
 #include "optimisation/camrifrmath.h"
+#include "optimisation/picturecanvas.h"
 #include "optimisation/prismamath.h"
 #include "platform/canvas.h"
 
@@ -20,67 +21,6 @@ namespace {
 
 constexpr int clientW = 1920, clientH = 1080;
 constexpr const char* budget = "budget 16 ms (one frame)";
-
-platform::Font canvasFont(Font f) {
-  platform::Font font;
-  font.name = f == Font::Symbol ? QStringLiteral("Symbol") : QStringLiteral("MS Sans Serif");
-  font.bold = f == Font::SansBold;
-  font.color = Qt::white;
-  return font;
-}
-
-QColor qcolor(Colour c) {
-  const Rgb v = rgb(c);
-  return QColor(v.r, v.g, v.b);
-}
-
-class CanvasMeasure : public TextMeasure {
- public:
-  int width(std::string_view text, Font f) const override {
-    canvas_.setFont(canvasFont(f));
-    return canvas_.textWidth(QString::fromLatin1(text.data(), static_cast<int>(text.size())));
-  }
-  int height(std::string_view text, Font f) const override {
-    canvas_.setFont(canvasFont(f));
-    return canvas_.textHeight(QString::fromLatin1(text.data(), static_cast<int>(text.size())));
-  }
-
- private:
-  mutable platform::Canvas canvas_{8, 8};
-};
-
-void draw(platform::Canvas& c, const Picture& picture) {
-  for (const Shape& s : picture) {
-    c.setPen({qcolor(s.colour), s.penWidth,
-              s.dotted ? platform::PenStyle::Dot : platform::PenStyle::Solid});
-    const auto& p = s.points;
-    switch (s.kind) {
-      case Shape::Kind::Fill:
-        c.setBrush({qcolor(s.colour), platform::BrushStyle::Solid});
-        c.fillRect(platform::edgeRect(p[0].x, p[0].y, p[1].x, p[1].y));
-        break;
-      case Shape::Kind::Polyline:
-        c.moveTo(p[0].x, p[0].y);
-        for (std::size_t i = 1; i < p.size(); ++i) c.lineTo(p[i].x, p[i].y);
-        break;
-      case Shape::Kind::Triangle:
-        c.setBrush({qcolor(s.colour), platform::BrushStyle::Solid});
-        c.polygon({{p[0].x, p[0].y}, {p[1].x, p[1].y}, {p[2].x, p[2].y}});
-        break;
-      case Shape::Kind::Arc:
-        c.arc(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y);
-        break;
-      case Shape::Kind::Text: {
-        platform::Font f = canvasFont(s.font);
-        f.color = qcolor(s.colour);
-        c.setFont(f);
-        c.setBrushStyle(platform::BrushStyle::Clear);
-        c.textOut(p[0].x, p[0].y, QString::fromLatin1(s.text.c_str()));
-        break;
-      }
-    }
-  }
-}
 
 struct Window {
   QImage window = platform::makeBitmap(clientW, clientH, Qt::black);
@@ -94,7 +34,7 @@ struct Window {
   void show(const Split& s, const Picture& moving) {
     win.draw(0, 0, figure);
     win.draw(s.graphAt().x, s.graphAt().y, graph);
-    draw(win, moving);
+    drawPicture(win, moving);
   }
 };
 
@@ -110,8 +50,8 @@ void BM_ReflectionStep(benchmark::State& state) {
   int n = 0;
   for (auto _ : state) {
     model.keyDown(nextArrow(n, Arrow::Right, Arrow::Left));
-    draw(w.fig, model.figureBitmap(w.measure));
-    draw(w.gr, model.graphBitmap(w.measure));
+    drawPicture(w.fig, model.figureBitmap(w.measure));
+    drawPicture(w.gr, model.graphBitmap(w.measure));
     w.show(model.split(), model.movingParts(w.measure));
     benchmark::DoNotOptimize(model.Label15.data());
   }
@@ -125,8 +65,8 @@ void BM_RefractionStep(benchmark::State& state) {
   int n = 0;
   for (auto _ : state) {
     model.keyDown(nextArrow(n, Arrow::Up, Arrow::Down));
-    draw(w.fig, model.figureBitmap(w.measure));
-    draw(w.gr, model.graphBitmap(w.measure));
+    drawPicture(w.fig, model.figureBitmap(w.measure));
+    drawPicture(w.gr, model.graphBitmap(w.measure));
     w.show(model.split(), model.movingParts(w.measure));
     benchmark::DoNotOptimize(model.Label15.data());
   }
@@ -140,7 +80,7 @@ void BM_PrismStep(benchmark::State& state) {
   int n = 0;
   for (auto _ : state) {
     model.presiClick(model.presi.position + ((n++ & 1) ? -1 : 1));
-    draw(w.fig, model.figure(w.measure, true, true));
+    drawPicture(w.fig, model.figure(w.measure, true, true));
     w.win.draw(0, 0, w.figure);
     benchmark::DoNotOptimize(model.Label8.data());
   }
@@ -151,8 +91,8 @@ void BM_ViewingAngleStep(benchmark::State& state) {
   Window w;
   VisioneModel model;
   model.create(clientW, clientH, 1080);
-  draw(w.fig, model.figureBitmap(w.measure));
-  draw(w.gr, model.graphBitmap(w.measure));
+  drawPicture(w.fig, model.figureBitmap(w.measure));
+  drawPicture(w.gr, model.graphBitmap(w.measure));
   int n = 0;
   for (auto _ : state) {
     model.keyDown(nextArrow(n, Arrow::Right, Arrow::Left));
