@@ -121,3 +121,12 @@ TEST_F(Reflection, FigureAndMovingParts) {
   EXPECT_EQ(moving[1].colour, Colour::Aqua);
   EXPECT_EQ(moving[1].points[0], (Point{202 - 14, 13 + 440}));
 }
+
+TEST_F(Reflection, LabelLayout) {
+  const auto l = model.layout(measure, 70, 90, 17);
+  // Label8 at 2 TH("A") + H div 2, the others 2 pixels below each other.
+  EXPECT_EQ(l.labels[0], (Rect{765 - 35, 356, 7 * 14, 17}));
+  EXPECT_EQ(l.labels[3], (Rect{765 - 35, 356 + 3 * 19, 0, 17}));
+  EXPECT_EQ(l.labels[7], (Rect{765 - 45, 356 + 7 * 19, 0, 17}));
+  EXPECT_EQ(l.bevel1, (Rect{3 * 7 + 637, 7 + 330, 255, 4 * 13 + 7 * 19}));
+}

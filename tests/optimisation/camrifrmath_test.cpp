@@ -131,3 +131,15 @@ TEST_F(Refraction, MovingParts) {
   EXPECT_EQ(moving[4], line({561 + 100 + 2, 132}, {663, 297}, Colour::White));
   EXPECT_EQ(moving[5], line({102, Y}, {408, Y}, Colour::Yellow, 1, true));
 }
+
+TEST_F(Refraction, LabelLayout) {
+  const auto l = model.layout(measure, 70, 90, 17);
+  const int tops[] = {356, 375, 394, 413, 447, 464, 481, 515, 534};
+  const int lefts[] = {730, 730, 730, 730, 630, 630, 630, 720, 720};
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_EQ(l.labels[i].top, tops[i]) << i;
+    EXPECT_EQ(l.labels[i].left, lefts[i]) << i;
+  }
+  EXPECT_EQ(l.labels[5].width, 7 * 24);  // the fraction line
+  EXPECT_EQ(l.bevel1, (Rect{2 * 7 + 637, 13 + 330, 255, 3 * 13 + 534 - 356}));
+}

@@ -134,3 +134,19 @@ TEST(Prism, NormalsAfterAStepAndAfterAnActivation) {
   EXPECT_EQ(normal.points[0], (Point{178 + static_cast<int>(std::lround(51 * std::cos(theta))),
                                      330 - static_cast<int>(std::lround(51 * std::sin(theta)))}));
 }
+
+TEST(Prism, LabelLayout) {
+  PrismModel model;
+  model.create(1020, 660);
+  const CellMeasure m(7, 13);
+  const auto l = model.layout(m, 17);
+  // Label1 "a   =   " (8 cells) and Label2 "0.66930 rad" (11) centred on 3W/4.
+  EXPECT_EQ(l.labels[0], (Rect{765 - 66, 229, 0, 17}));
+  EXPECT_EQ(l.labels[1].left, 699 + 56);
+  EXPECT_EQ(l.labels[4].top, 382);                   // Label7
+  EXPECT_EQ(l.labels[5].left, 699 + 56);             // Label8 after Label7
+  EXPECT_EQ(l.labels[6].top, 178);                   // the formula line
+  EXPECT_EQ(l.labels[8].left, 699 + 6 * 7 + 8 * 7);  // after "d  =  " and "i + r - "
+  EXPECT_EQ(l.bevel1, (Rect{651, 165, 255, 39 + 382 - 178}));
+  EXPECT_EQ(l.bevel2, (Rect{651, 26 + 229, 255, 0}));
+}
