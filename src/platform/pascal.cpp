@@ -252,4 +252,11 @@ std::string fixedCut(long double value, int decimals, int n) {
   return cut(Str(value, 1, decimals), n);
 }
 
+std::string fixedCutDecimals(long double value, int decimals, int n) {
+  const std::string text = Str(value, 1, decimals);
+  const std::size_t point = text.find('.');
+  const int whole = static_cast<int>(point == std::string::npos ? text.size() : point);
+  return cut(text, n < whole ? whole : n);
+}
+
 }  // namespace platform

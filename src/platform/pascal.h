@@ -67,5 +67,9 @@ int Val(std::string_view text, long double& value);
 std::string cut(std::string_view text, int n);
 // Str(v:1:d) cut to n characters: the usual way a value is shown.
 std::string fixedCut(long double value, int decimals, int n);
+// The same, but a cut never goes through the whole part: when n is shorter
+// than the sign and the digits before the point, the text keeps them all
+// and loses only the point and the decimals (1080 stays "1080" in 3).
+std::string fixedCutDecimals(long double value, int decimals, int n);
 
 }  // namespace platform

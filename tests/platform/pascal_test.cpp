@@ -111,6 +111,19 @@ TEST(Pascal, IntegersAndCuts) {
   EXPECT_EQ(platform::cut(platform::Str(1.0L / 3), 7), " 3.3333");
 }
 
+TEST(Pascal, ACutOfDecimalsKeepsEveryDigitBeforeThePoint) {
+  struct Case {
+    long double v;
+    int decimals, n;
+    const char* text;
+  };
+  for (const Case& k : {Case{-0.000369L, 6, 8, "-0.00036"}, Case{45.123456L, 6, 8, "45.12345"},
+                        Case{1080, 0, 3, "1080"}, Case{-12345.678L, 2, 4, "-12345"},
+                        Case{123.45L, 2, 4, "123."}, Case{2.5L, 1, 10, "2.5"}}) {
+    EXPECT_EQ(platform::fixedCutDecimals(k.v, k.decimals, k.n), k.text);
+  }
+}
+
 TEST(Pascal, ValReadsADecimalNumberOrTheFirstBadPosition) {
   struct Case {
     const char* text;

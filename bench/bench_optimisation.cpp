@@ -1,0 +1,119 @@
+// One step of each maximum-and-minimum problem on a 1920 x 1080 client area
+// (a key or an up-down click): the recompute, the labels and the drawing as
+// the windows do it: the reflection and the refraction draw both bitmaps
+// anew, the prism its figure, the viewing angle only its moving parts over
+// the bitmaps. Each figure is printed beside the budget of one frame, 16 ms.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+
+#include "optimisation/anvismaxmath.h"
+#include "optimisation/camriflmath.h"
+#include "optimisation/camrifrmath.h"
+#include "optimisation/picturecanvas.h"
+#include "optimisation/prismamath.h"
+#include "platform/canvas.h"
+
+using namespace optimisation;
+
+namespace {
+
+constexpr int clientW = 1920, clientH = 1080;
+constexpr const char* budget = "budget 16 ms (one frame)";
+
+struct Window {
+  QImage window = platform::makeBitmap(clientW, clientH, Qt::black);
+  QImage figure = platform::makeBitmap(clientW / 2, clientH, Qt::black);
+  QImage graph = platform::makeBitmap(clientW / 2, clientH / 2, Qt::black);
+  platform::Canvas win{&window};
+  platform::Canvas fig{&figure};
+  platform::Canvas gr{&graph};
+  CanvasMeasure measure;
+
+  void show(const Split& s, const Picture& moving) {
+    win.draw(0, 0, figure);
+    win.draw(s.graphAt().x, s.graphAt().y, graph);
+    drawPicture(win, moving);
+  }
+};
+
+// Right and Left in turn, so that the position moves and comes back.
+Arrow nextArrow(int& n, Arrow plus, Arrow minus) {
+  return (n++ & 1) ? minus : plus;
+}
+
+void BM_ReflectionStep(benchmark::State& state) {
+  Window w;
+  CrifleModel model;
+  model.create(clientW, clientH);
+  int n = 0;
+  for (auto _ : state) {
+    model.keyDown(nextArrow(n, Arrow::Right, Arrow::Left));
+    drawPicture(w.fig, model.figureBitmap(w.measure));
+    drawPicture(w.gr, model.graphBitmap(w.measure));
+    w.show(model.split(), model.movingParts(w.measure));
+    benchmark::DoNotOptimize(model.Label15.data());
+  }
+  state.SetLabel(budget);
+}
+
+void BM_RefractionStep(benchmark::State& state) {
+  Window w;
+  CrifraModel model;
+  model.create(clientW, clientH);
+  int n = 0;
+  for (auto _ : state) {
+    model.keyDown(nextArrow(n, Arrow::Up, Arrow::Down));
+    drawPicture(w.fig, model.figureBitmap(w.measure));
+    drawPicture(w.gr, model.graphBitmap(w.measure));
+    w.show(model.split(), model.movingParts(w.measure));
+    benchmark::DoNotOptimize(model.Label15.data());
+  }
+  state.SetLabel(budget);
+}
+
+void BM_PrismStep(benchmark::State& state) {
+  Window w;
+  PrismModel model;
+  model.create(clientW, clientH);
+  int n = 0;
+  for (auto _ : state) {
+    model.presiClick(model.presi.position + ((n++ & 1) ? -1 : 1));
+    drawPicture(w.fig, model.figure(w.measure, true, true));
+    w.win.draw(0, 0, w.figure);
+    benchmark::DoNotOptimize(model.Label8.data());
+  }
+  state.SetLabel(budget);
+}
+
+void BM_ViewingAngleStep(benchmark::State& state) {
+  Window w;
+  VisioneModel model;
+  model.create(clientW, clientH, 1080);
+  drawPicture(w.fig, model.figureBitmap(w.measure));
+  drawPicture(w.gr, model.graphBitmap(w.measure));
+  int n = 0;
+  for (auto _ : state) {
+    model.keyDown(nextArrow(n, Arrow::Right, Arrow::Left));
+    w.show(model.split(), model.movingParts(w.measure));
+    benchmark::DoNotOptimize(model.Label2.data());
+  }
+  state.SetLabel(budget);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ReflectionStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefractionStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrismStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewingAngleStep)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
