@@ -26,7 +26,7 @@ constexpr int languageImages[] = {23, 22, 21};
 // The flag of the language file in use: the bitmap of the same name with
 // the extension ".bmp", added to ImageList1; -1 when there is none.
 int loadFlag(TImageList& images) {
-  const QString name = platform::fromWin1252(changeFileExtension(languageFileName, ".bmp"));
+  const QString name = QString::fromStdString(changeFileExtension(languageFileName, ".bmp"));
   QImageReader reader(name, "bmp");
   const QImage flag = reader.read();
   if (flag.isNull()) return -1;
@@ -74,7 +74,8 @@ void Tcalvorum::altraClick() {
 void Tcalvorum::Versione1Click() {
   const std::optional<QString> chosen = chooseLanguageFile(this);
   if (!chosen) return;
-  const std::string name = platform::toWin1252(*chosen).substr(0, languageFileNameCapacity);
+  // The path as the file system gives it, whatever its characters.
+  const std::string name = chosen->toStdString();
   if (acceptLanguageFile(name) != LanguageFileStatus::accepted) {
     auto* notice = new Tversione(this, name);
     apriModale(notice, notice->BitBtn1);
@@ -113,5 +114,6 @@ void Tcalvorum::chooseStartLanguage() {
 
 void Tcalvorum::saveConfiguration() {
   const ConfigWriteOutcome outcome = writeConfiguration(Linguapredefinita1->isChecked());
-  if (outcome.nameTooLong) platform::showMessage(platform::fromWin1252(languageNotSavedText()));
+  if (outcome.nameTooLong || outcome.nameUnstorable)
+    platform::showMessage(platform::fromWin1252(languageNotSavedText(outcome.nameUnstorable)));
 }

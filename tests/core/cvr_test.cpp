@@ -73,12 +73,15 @@ TEST_F(MainWindowTest, SplashThenFrameAfterTheDesignedTicks) {
   EXPECT_EQ(platform::lastCursorPos(),
             QPoint(w->mdiArea()->width() / 2, w->mdiArea()->height() / 10));
 
-  // The picture stays aligned to the top of the client as the frame resizes.
+  // The tool size and the picture follow the client as the frame resizes
+  // (as when a window manager maximises it after it is shown).
   w->showNormal();
   w->resize(700, 500);
   QApplication::processEvents();
-  ASSERT_NE(w->mdiArea()->width() - 4, toolWidth);
-  EXPECT_EQ(w->Imsfondo->geometry(), QRect(0, 0, w->mdiArea()->width() - 4, toolHeight + 3));
+  EXPECT_EQ(toolWidth, w->mdiArea()->width() - 4);
+  EXPECT_EQ(toolHeight, w->mdiArea()->height() - 4);
+  EXPECT_LT(toolHeight, 500);
+  EXPECT_EQ(w->Imsfondo->geometry(), QRect(0, 0, toolWidth, toolHeight + 3));
 
   // Further ticks change nothing.
   platform::TickSource::advanceTicks(200);
