@@ -101,16 +101,17 @@ QString shellFailureNotice(const QString& url) {
 // The two credit lines of the splash in the interface language (English
 // for a loaded language).
 std::array<QString, 2> splashCredits() {
+  const QString version = QLatin1String(programVersion);
   switch (language) {
     case 0:
       return {QStringLiteral("La matematica che si muove"),
-              QStringLiteral("Il progetto Calvora - versione 0.1")};
+              QStringLiteral("Il progetto Calvora - versione ") + version};
     case 2:
       return {QStringLiteral("Les mathématiques en mouvement"),
-              QStringLiteral("Le projet Calvora - version 0.1")};
+              QStringLiteral("Le projet Calvora - version ") + version};
     default:
       return {QStringLiteral("Mathematics that moves"),
-              QStringLiteral("The Calvora project - version 0.1")};
+              QStringLiteral("The Calvora project - version ") + version};
   }
 }
 

@@ -350,4 +350,22 @@ TEST_F(MainWindowTest, LargeFontsAtOneHundredTwentyPixelsPerInch) {
   platform::setPixelsPerInch(96);
 }
 
+TEST_F(MainWindowTest, SplashAndAboutBoxGiveOneVersion) {
+  const QString version = QString::fromLatin1(programVersion);
+  for (int locale : {1040, 1033, 1036}) {
+    SCOPED_TRACE(locale);
+    localeId = locale;
+    Tcalvorum* w = make();
+    const QString splash = w->Label3->text();
+    EXPECT_TRUE(splash.endsWith(QLatin1Char(' ') + version)) << splash.toStdString();
+    {
+      Tinfo about(nullptr);
+      EXPECT_TRUE(about.Version->text().endsWith(QLatin1Char(' ') + version))
+          << about.Version->text().toStdString();
+    }
+    delete calvorum;
+    calvorum = nullptr;
+  }
+}
+
 }  // namespace
