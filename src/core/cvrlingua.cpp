@@ -8,6 +8,7 @@
 #include "core/calcolatrice.h"
 #include "core/configurazione.h"
 #include "core/cvr.h"
+#include "core/guida.h"
 #include "core/lingue.h"
 #include "core/menutexts.h"
 #include "core/riguardo.h"
@@ -48,7 +49,12 @@ void Tcalvorum::applyLanguage() {
   const QString title = platform::fromWin1252(captionTexts[0]);
   setWindowTitle(title);
   platform::setApplicationTitle(title);
-  platform::setHelpFile(platform::fromWin1252(platform::cut(captionTexts[123] + ".hlp", 64)));
+  QString helpFile = platform::fromWin1252(platform::cut(captionTexts[123] + ".hlp", 64));
+  // A loaded language seldom comes with a help book of its own: without one
+  // help opens the English book.
+  if (language == 3 && helpPagePath(helpFile, 0).isEmpty())
+    helpFile = platform::fromWin1252(platform::cut(captionTexts.cell(123, 1) + ".hlp", 64));
+  platform::setHelpFile(helpFile);
   for (const CaptionedItem& c : captionedItems()) {
     c.item->setText(platform::fromWin1252(mainMenuTexts[c.row]));
   }

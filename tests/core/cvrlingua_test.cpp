@@ -14,6 +14,7 @@
 #include "core/avviso.h"
 #include "core/calcolatrice.h"
 #include "core/cvr.h"
+#include "core/guida.h"
 #include "core/lingue.h"
 #include "core/menutexts.h"
 #include "core/riguardo.h"
@@ -119,7 +120,12 @@ TEST_F(MainWindowLanguages, StartsInTheConfiguredLanguageFileWithItsFlag) {
   Tcalvorum& w = start();
   EXPECT_EQ(language, 3);
   EXPECT_EQ(w.windowTitle(), "Calvorade");
-  EXPECT_EQ(platform::helpFile(), "Calvorade.hlp");
+  // There is no help book "calvorade": help opens the English book.
+  EXPECT_EQ(platform::helpFile(), "Calvoran.hlp");
+  platform::clearHelpRequests();
+  w.Guida1Click();
+  ASSERT_EQ(platform::helpRequests().size(), 1u);
+  EXPECT_FALSE(helpPagePath(platform::helpRequests().front().file, 601).isEmpty());
   EXPECT_TRUE(w.altra->isVisible());
   EXPECT_EQ(w.altra->text(), "Deutsch");
   EXPECT_GE(w.altraImage, builtInImageCount);
