@@ -192,6 +192,18 @@ TEST(HelpBooks, EveryToolBuiltHasItsPageInEachBookInTheWordsOfItsMenuAndButtons)
     // The about box is described in the contents.
     EXPECT_TRUE(pageText(book, 0).contains(plainCaption(mainMenuTexts.cell(14, lang))));
   }
+  TGuida viewer;
+  platform::HelpRequest request;
+  request.kind = platform::HelpRequest::Kind::Topic;
+  for (const char* file : books) {
+    request.file = QLatin1String(file);
+    for (const Topic& t : topics) {
+      request.topic = t.topic;
+      viewer.showRequest(request);
+      saveToGallery(
+          &viewer, QStringLiteral("shell_help_%1_%2").arg(helpBookName(request.file)).arg(t.topic));
+    }
+  }
 }
 
 TEST(HelpBooks, TheFunctionEntryPageNamesOnlyFunctionsTheEngineAccepts) {
