@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -140,9 +143,12 @@ TEST_F(MainWindowLanguages, RefusedFilesShowTheNoticeAndChangeNothing) {
   std::vector<std::string> short608 = germanLines();
   short608.pop_back();
   writeLanguageFile("short.lng", short608);
+  // Names that lead to no file to read: the command never waits on them.
+  ASSERT_TRUE(QDir().mkdir(QStringLiteral("folder.lng")));
+  ASSERT_EQ(::mkfifo("pipe.lng", 0600), 0);
   Tcalvorum& w = start();
   const QString title = w.windowTitle();
-  for (const char* name : {"x.LNG", "short.lng", "missing.lng"}) {
+  for (const char* name : {"x.LNG", "short.lng", "missing.lng", "folder.lng", "pipe.lng"}) {
     SCOPED_TRACE(name);
     choose(QDir::current().filePath(name));
     QString shown;
