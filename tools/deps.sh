@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
-  fonts-dejavu-core xvfb xauth)
+  fonts-dejavu-core xvfb xauth icewm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

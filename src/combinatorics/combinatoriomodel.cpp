@@ -215,7 +215,10 @@ std::string panelText(int kind, int shown, Byte lang) {
   const std::string number = std::to_string(shown);
   const std::string& word = hintTexts.cell(panelWordRow, lang);
   const std::string& plural = hintTexts.cell(firstPanelKindRow + kind, lang);
-  if (lang == 2) return "les " + number + " " + word + " " + plural;
+  // French puts the number between the article and the adjective:
+  // "les 190 premières permutations".
+  if (lang == 2 && word.rfind("les ", 0) == 0)
+    return "les " + number + " " + word.substr(4) + " " + plural;
   return word + " " + number + " " + plural;
 }
 

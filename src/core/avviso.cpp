@@ -57,7 +57,7 @@ Tversione::Tversione(QWidget* owner, const std::string& refusedFileName)
   // FormCreate.
   setWindowTitle(platform::fromWin1252(captionTexts[0]));
   Label1->setText(platform::fromWin1252(captionTexts[98]));
-  Label2->setText(platform::fromWin1252(fileNameWithoutPath(refusedFileName)));
+  Label2->setText(QString::fromStdString(fileNameWithoutPath(refusedFileName)));
   centreLabel(Label1, width());
   centreLabel(Label2, width());
 

@@ -11,7 +11,8 @@ class QPushButton;
 class Tversione : public QDialog {
   Q_OBJECT
  public:
-  // The refused file's name as the user chose it (Windows-1252).
+  // The refused file's name as the user chose it (the file system's name,
+  // UTF-8).
   Tversione(QWidget* owner, const std::string& refusedFileName);
 
   QLabel* Image1;

@@ -39,8 +39,8 @@ std::string calculatorResultText(Extended value) {
 }
 
 void CalculatorModel::activate() {
-  modeText_ = hintTexts[5];
-  angleFactor = static_cast<Single>(std::numbers::pi / 180);
+  // Every activation computes in degrees, and says so.
+  setDegrees(true);
   variableMode = 0;
 }
 
@@ -321,6 +321,13 @@ void TCalcola::gradiClick() {
   showModel();
 }
 
+void TCalcola::showAngleMode() {
+  // The two mode buttons and the label show the mode the engine uses.
+  gradi->setChecked(model_.degrees());
+  SpeedButton2->setChecked(!model_.degrees());
+  risulta->setText(qt(model_.modeText()));
+}
+
 void TCalcola::Button14Click(QAbstractButton* pressed) {
   if (!pressed) return;
   const QString name = pressed->objectName();
@@ -369,7 +376,7 @@ void TCalcola::evaluateGuarded(const std::function<bool()>& evaluation) {
 void TCalcola::showModel() {
   erisultato->setText(qt(model_.resultText()));
   Label1->setText(qt(model_.memoryLabel()));
-  risulta->setText(qt(model_.modeText()));
+  showAngleMode();
 }
 
 bool TCalcola::eventFilter(QObject* watched, QEvent* event) {

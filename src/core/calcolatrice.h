@@ -41,8 +41,8 @@ class CalculatorModel {
   // The angle mode's label: "Gradi" or "Radianti" in the current language.
   const std::string& modeText() const { return modeText_; }
 
-  // Each activation of the dialog: degrees for the engine, constants only.
-  // The mode buttons keep their state.
+  // Each activation of the dialog: degrees for the engine, constants only;
+  // the mode buttons and the label show degrees.
   void activate();
   void setDegrees(bool degrees);
 
@@ -120,6 +120,7 @@ class TCalcola : public QDialog {
  private:
   void evaluateGuarded(const std::function<bool()>& evaluation);
   void showModel();
+  void showAngleMode();
 
   CalculatorModel model_;
   std::vector<QPushButton*> keys_;

@@ -43,15 +43,24 @@ void resetConfigRecord();  // hints false, language 1, empty name
 bool readConfiguration(const std::string& path = configFileName);
 
 struct ConfigWriteOutcome {
-  bool written = false;      // the file now holds the record
-  bool failed = false;       // it had to be written and could not be
-  bool nameTooLong = false;  // the language was not saved: its file's name does not fit
+  bool written = false;         // the file now holds the record
+  bool failed = false;          // it had to be written and could not be
+  bool nameTooLong = false;     // the language was not saved: its file's name does not fit
+  bool nameUnstorable = false;  // nor when the name has characters Windows-1252 lacks
 };
+
+// The record's spelling (Windows-1252) of a language file's path as the
+// file system gives it (UTF-8); nothing when the code page cannot hold it.
+std::optional<std::string> configRecordName(const std::string& path);
+// The temporary file a save writes before it renames it over the file.
+std::string configTemporaryName(const std::string& path);
 
 // What the main window does when it closes. With saveLanguage the current
 // language and (for a loaded language) its file name go into the record;
 // a name longer than the record holds is not cut: the language part of the
-// record is kept as it was and nameTooLong reports it. Without saveLanguage
-// and with the hints unchanged nothing is written. The file is replaced
-// through a temporary file, so a failure never leaves a damaged record.
+// record is kept as it was and nameTooLong reports it; so for a name that
+// Windows-1252 cannot spell (nameUnstorable). Without saveLanguage and with
+// the hints unchanged nothing is written. The file is replaced through a
+// temporary file, so a failure never leaves a damaged record; a temporary
+// file that a killed save left is removed first.
 ConfigWriteOutcome writeConfiguration(bool saveLanguage, const std::string& path = configFileName);

@@ -101,16 +101,17 @@ QString shellFailureNotice(const QString& url) {
 // The two credit lines of the splash in the interface language (English
 // for a loaded language).
 std::array<QString, 2> splashCredits() {
+  const QString version = QLatin1String(programVersion);
   switch (language) {
     case 0:
       return {QStringLiteral("La matematica che si muove"),
-              QStringLiteral("Il progetto Calvora - versione 0.1")};
+              QStringLiteral("Il progetto Calvora - versione ") + version};
     case 2:
       return {QStringLiteral("Les mathématiques en mouvement"),
-              QStringLiteral("Le projet Calvora - version 0.1")};
+              QStringLiteral("Le projet Calvora - version ") + version};
     default:
       return {QStringLiteral("Mathematics that moves"),
-              QStringLiteral("The Calvora project - version 0.1")};
+              QStringLiteral("The Calvora project - version ") + version};
   }
 }
 
@@ -158,7 +159,7 @@ void Tcalvorum::FormCreate() {
   Imsfondo->setPixmap(
       renderSvg(QStringLiteral(":/images/imsfondo.svg"), QSize(), devicePixelRatioF()));
   Imsfondo->hide();
-  client_->viewport()->installEventFilter(this);
+  client_->installEventFilter(this);
 
   buildMenu();
 
@@ -282,9 +283,7 @@ void Tcalvorum::endSplash() {
   activateWindow();  // the keyboard goes to the frame also without a window manager
   if (layout()) layout()->activate();
 
-  toolHeight = client_->height() - 4;
-  toolWidth = client_->width() - 4;
-  Imsfondo->setGeometry(0, 0, toolWidth, toolHeight + 3);
+  takeClientSize();
   Imsfondo->lower();
 
   // The client's half width and tenth height, taken as a point of the screen.
@@ -296,6 +295,29 @@ void Tcalvorum::endSplash() {
     Timer1 = nullptr;
   }
   showBackgroundIfIdle();
+}
+
+void Tcalvorum::takeClientSize() {
+  if (!splashEnded_ || !client_) return;
+  // A window manager maximises the frame after it is shown, and the user
+  // may resize it later: the size of the client area is taken again at
+  // each change, and every open tool window is fitted to it.
+  // A window that has the tool size follows it; one that the user moved or
+  // sized is only brought back inside the client area when it leaves it.
+  const QRect previous(0, 0, toolWidth, toolHeight);
+  toolHeight = std::max(0, client_->height() - 4);
+  toolWidth = std::max(0, client_->width() - 4);
+  if (Imsfondo) Imsfondo->setGeometry(0, 0, toolWidth, toolHeight + 3);
+  const QRect tool(0, 0, toolWidth, toolHeight);
+  for (QMdiSubWindow* s : client_->subWindowList()) {
+    if (s->isMaximized() || s->isMinimized()) continue;
+    const QRect g = s->geometry();
+    if (g == previous || g.width() > toolWidth || g.height() > toolHeight)
+      s->setGeometry(tool);
+    else if (!tool.contains(g))
+      s->move(std::clamp(g.x(), 0, toolWidth - g.width()),
+              std::clamp(g.y(), 0, toolHeight - g.height()));
+  }
 }
 
 void Tcalvorum::hideBackground() {
@@ -533,11 +555,9 @@ void Tcalvorum::fillWindowList() {
 }
 
 bool Tcalvorum::eventFilter(QObject* watched, QEvent* event) {
-  // The background picture is aligned to the top of the client area: it
-  // follows the client's width, its picture centred.
-  if (event->type() == QEvent::Resize && client_ && watched == client_->viewport() &&
-      splashEnded_ && Imsfondo)
-    Imsfondo->setGeometry(0, 0, std::max(0, client_->width() - 4), Imsfondo->height());
+  // The frame has its size only once the window manager has placed it:
+  // the tool size and the background picture follow the client area.
+  if (event->type() == QEvent::Resize && client_ && watched == client_) takeClientSize();
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
     QAction* active = nullptr;
     if (auto* m = qobject_cast<QMenu*>(watched)) active = m->activeAction();

@@ -140,6 +140,9 @@ class Tcalvorum : public QMainWindow, public MainWindowHost {
   void FormCreate();
   void buildMenu();
   void endSplash();
+  // toolWidth and toolHeight from the client area as it is now; the open
+  // tool windows are fitted to them (after the splash only).
+  void takeClientSize();
   void fillWindowList();
   void openShellAddress(const QString& url);
 

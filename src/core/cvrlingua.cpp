@@ -8,6 +8,7 @@
 #include "core/calcolatrice.h"
 #include "core/configurazione.h"
 #include "core/cvr.h"
+#include "core/guida.h"
 #include "core/lingue.h"
 #include "core/menutexts.h"
 #include "core/riguardo.h"
@@ -26,7 +27,7 @@ constexpr int languageImages[] = {23, 22, 21};
 // The flag of the language file in use: the bitmap of the same name with
 // the extension ".bmp", added to ImageList1; -1 when there is none.
 int loadFlag(TImageList& images) {
-  const QString name = platform::fromWin1252(changeFileExtension(languageFileName, ".bmp"));
+  const QString name = QString::fromStdString(changeFileExtension(languageFileName, ".bmp"));
   QImageReader reader(name, "bmp");
   const QImage flag = reader.read();
   if (flag.isNull()) return -1;
@@ -48,7 +49,12 @@ void Tcalvorum::applyLanguage() {
   const QString title = platform::fromWin1252(captionTexts[0]);
   setWindowTitle(title);
   platform::setApplicationTitle(title);
-  platform::setHelpFile(platform::fromWin1252(platform::cut(captionTexts[123] + ".hlp", 64)));
+  QString helpFile = platform::fromWin1252(platform::cut(captionTexts[123] + ".hlp", 64));
+  // A loaded language seldom comes with a help book of its own: without one
+  // help opens the English book.
+  if (language == 3 && helpPagePath(helpFile, 0).isEmpty())
+    helpFile = platform::fromWin1252(platform::cut(captionTexts.cell(123, 1) + ".hlp", 64));
+  platform::setHelpFile(helpFile);
   for (const CaptionedItem& c : captionedItems()) {
     c.item->setText(platform::fromWin1252(mainMenuTexts[c.row]));
   }
@@ -74,7 +80,8 @@ void Tcalvorum::altraClick() {
 void Tcalvorum::Versione1Click() {
   const std::optional<QString> chosen = chooseLanguageFile(this);
   if (!chosen) return;
-  const std::string name = platform::toWin1252(*chosen).substr(0, languageFileNameCapacity);
+  // The path as the file system gives it, whatever its characters.
+  const std::string name = chosen->toStdString();
   if (acceptLanguageFile(name) != LanguageFileStatus::accepted) {
     auto* notice = new Tversione(this, name);
     apriModale(notice, notice->BitBtn1);
@@ -113,5 +120,6 @@ void Tcalvorum::chooseStartLanguage() {
 
 void Tcalvorum::saveConfiguration() {
   const ConfigWriteOutcome outcome = writeConfiguration(Linguapredefinita1->isChecked());
-  if (outcome.nameTooLong) platform::showMessage(platform::fromWin1252(languageNotSavedText()));
+  if (outcome.nameTooLong || outcome.nameUnstorable)
+    platform::showMessage(platform::fromWin1252(languageNotSavedText(outcome.nameUnstorable)));
 }

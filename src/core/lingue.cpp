@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLocale>
 #include <QString>
 #include <algorithm>
@@ -21,6 +22,10 @@ namespace {
 std::string_view lineText(std::string_view line) {
   return line.size() > 3 ? line.substr(3) : std::string_view();
 }
+
+// The lines of the main menu's captions.
+constexpr int firstMenuLine = 87;
+constexpr int menuLineCount = 74;
 
 LanguageFileChooser& fileChooser() {
   static LanguageFileChooser chooser;
@@ -192,23 +197,56 @@ LanguageFileStatus checkLanguageLines(const std::vector<std::string>& lines) {
   }
   const std::string& check = lines[languageCheckLine];
   if (check.size() < 5 || check[4] != 'm') return LanguageFileStatus::badCheckLine;
+  // A blank caption would leave an item of the main menu without a name
+  // (and, saved as the default language, at every later start).
+  for (int line = firstMenuLine; line < firstMenuLine + menuLineCount; ++line) {
+    const std::string_view caption = lineText(lines[line]).substr(0, mainMenuTexts.capacity());
+    if (caption.find_first_not_of(" \t&\x0B\x0C\xA0") == std::string_view::npos)
+      return LanguageFileStatus::blankMenuCaptions;
+  }
   return LanguageFileStatus::accepted;
 }
 
-LanguageFile readLanguageFile(const std::string& win1252Name) {
+LanguageFile readLanguageFile(const std::string& path) {
   LanguageFile result;
-  if (fileExtension(win1252Name) != ".lng") {
+  const QString name = QString::fromStdString(path);
+  if (name.size() > languageFileNameCapacity) {
+    result.status = LanguageFileStatus::nameTooLong;
+    return result;
+  }
+  if (fileExtension(path) != ".lng") {
     result.status = LanguageFileStatus::wrongExtension;
     return result;
   }
-  QFile file(platform::fromWin1252(win1252Name));
+  // What the name leads to is looked at before anything is opened: a pipe
+  // would block the program, a device never end.
+  const QFileInfo info(name);
+  if (!info.exists()) {
+    result.status = LanguageFileStatus::cannotOpen;
+    return result;
+  }
+  if (!info.isFile()) {
+    result.status = LanguageFileStatus::notAFile;
+    return result;
+  }
+  if (info.size() > languageFileMaxBytes) {
+    result.status = LanguageFileStatus::tooLarge;
+    return result;
+  }
+  QFile file(name);
   if (!file.open(QIODevice::ReadOnly)) {
     result.status = LanguageFileStatus::cannotOpen;
     return result;
   }
-  const QByteArray data = file.readAll();
+  // A file that grew since it was looked at is read no further than a
+  // language file can be.
+  const QByteArray data = file.read(languageFileMaxBytes + 1);
   if (file.error() != QFileDevice::NoError) {
     result.status = LanguageFileStatus::cannotOpen;
+    return result;
+  }
+  if (data.size() > languageFileMaxBytes) {
+    result.status = LanguageFileStatus::tooLarge;
     return result;
   }
   std::vector<std::string> lines = splitLines(std::string_view(data.constData(), data.size()));
@@ -225,10 +263,14 @@ void loadLanguageTables(const std::vector<std::string>& lines) {
     int count;
   };
   const Range ranges[] = {
-      {&mainMenuTexts, 87, 74},       {&hintTexts, 162, 191},
-      {&captionTexts, 354, 145},      {&examples3DCartesian, 500, 8},
-      {&examples3DSpherical, 509, 8}, {&examples3DCylindrical, 518, 8},
-      {&examplesParametric, 527, 10}, {&examplesPolar, 539, 15},
+      {&mainMenuTexts, firstMenuLine, menuLineCount},
+      {&hintTexts, 162, 191},
+      {&captionTexts, 354, 145},
+      {&examples3DCartesian, 500, 8},
+      {&examples3DSpherical, 509, 8},
+      {&examples3DCylindrical, 518, 8},
+      {&examplesParametric, 527, 10},
+      {&examplesPolar, 539, 15},
       {&examplesSurface, 555, 8},
   };
   for (const Range& range : ranges) {
@@ -248,7 +290,8 @@ void loadLanguageTables(const std::vector<std::string>& lines) {
 
 bool loadStartupLanguage() {
   if (language <= 2) return false;
-  if (language >= 4 && language <= 6) languageFileName = defaultLanguageFileName(language);
+  if (language >= 4 && language <= 6)
+    languageFileName = platform::win1252ToUtf8(defaultLanguageFileName(language));
   LanguageFile file = readLanguageFile(languageFileName);
   if (!file.accepted()) {
     language = 1;
@@ -266,11 +309,10 @@ void chooseStartupLanguage() {
   loadStartupLanguage();
 }
 
-LanguageFileStatus acceptLanguageFile(const std::string& win1252Name) {
-  const std::string name = win1252Name.substr(0, languageFileNameCapacity);
-  LanguageFile file = readLanguageFile(name);
+LanguageFileStatus acceptLanguageFile(const std::string& path) {
+  LanguageFile file = readLanguageFile(path);
   if (!file.accepted()) return file.status;
-  languageFileName = name;
+  languageFileName = path;
   languageLines = std::move(file.lines);
   loadLanguageTables(languageLines);
   return LanguageFileStatus::accepted;
@@ -304,10 +346,17 @@ std::optional<QString> chooseLanguageFile(QWidget* owner) {
   return OpenDialog1.selectedFiles().front();
 }
 
-std::string languageNotSavedText() {
+std::string languageNotSavedText(bool unstorable) {
   static const TTextTable text(
-      120, {{"La lingua non è stata salvata: il nome del suo file supera i 200 caratteri.",
-             "The language was not saved: the name of its file is longer than 200 characters.",
-             "La langue n'a pas été enregistrée : le nom de son fichier dépasse 200 caractères."}});
-  return text.cell(0, language <= 2 ? language : 1);
+      120,
+      {{"La lingua non è stata salvata: il nome del suo file supera i 200 caratteri.",
+        "The language was not saved: the name of its file is longer than 200 characters.",
+        "La langue n'a pas été enregistrée : le nom de son fichier dépasse 200 caractères."},
+       {"La lingua non è stata salvata: il nome del suo file ha caratteri che la configurazione "
+        "non può contenere.",
+        "The language was not saved: the name of its file has characters that the configuration "
+        "cannot hold.",
+        "La langue n'a pas été enregistrée : le nom de son fichier a des caractères que la "
+        "configuration ne peut pas contenir."}});
+  return text.cell(unstorable ? 1 : 0, language <= 2 ? language : 1);
 }

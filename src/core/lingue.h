@@ -22,6 +22,10 @@ inline constexpr int languageFileLineCount = 609;
 inline constexpr int languageCheckLine = 82;
 inline constexpr int aboutTextLineCount = 82;  // lines 0..81: the about box's text
 inline constexpr int languageFileNameCapacity = 250;
+// The most a language file can hold: 609 lines of the longest text a table
+// takes (80 characters after the 3 of the line's number, with its line
+// break), four times over. A larger file is refused before it is read.
+inline constexpr long long languageFileMaxBytes = 4LL * languageFileLineCount * (3 + 80 + 2);
 
 // The lines of the language file in use (Windows-1252), read by the about
 // box and the notes of the plane transformations while language is 3.
@@ -62,7 +66,11 @@ enum class LanguageFileStatus {
   wrongExtension,
   cannotOpen,
   wrongLineCount,
-  badCheckLine
+  badCheckLine,
+  notAFile,           // a folder, a device, a pipe: never opened
+  tooLarge,           // larger than a language file can be: never read
+  blankMenuCaptions,  // a caption of the main menu would be blank
+  nameTooLong         // the path is longer than 250 characters
 };
 
 struct LanguageFile {
@@ -71,10 +79,13 @@ struct LanguageFile {
   bool accepted() const { return status == LanguageFileStatus::accepted; }
 };
 
-// Checks the rules on lines already read.
+// Checks the rules on lines already read: 609 lines, the check line, and
+// no main-menu caption (lines 87 to 160) left blank.
 LanguageFileStatus checkLanguageLines(const std::vector<std::string>& lines);
-// Reads and checks a file (its name in Windows-1252).
-LanguageFile readLanguageFile(const std::string& win1252Name);
+// Reads and checks a file. The path is the file system's name of the file
+// (UTF-8), as languageFileName holds it. Only a regular file of at most
+// languageFileMaxBytes is opened and read.
+LanguageFile readLanguageFile(const std::string& path);
 
 // Copies the line ranges into column 3 of the tables (the loaded language's
 // name into all four cells of its one-row table); each text is cut to its
@@ -92,12 +103,12 @@ bool loadStartupLanguage();
 // language needs one. Afterwards language is 0, 1, 2 or 3.
 void chooseStartupLanguage();
 
-// The command that loads another language file: the name (cut to 250
-// characters) is accepted when its file passes every rule; then it becomes
-// languageFileName, its lines languageLines and its texts column 3 of the
-// tables. A refused file changes nothing. The language itself is left to
-// the caller.
-LanguageFileStatus acceptLanguageFile(const std::string& win1252Name);
+// The command that loads another language file: the path (the file
+// system's name, UTF-8; refused when over 250 characters) is accepted when
+// its file passes every rule; then it becomes languageFileName, its lines
+// languageLines and its texts column 3 of the tables. A refused file
+// changes nothing. The language itself is left to the caller.
+LanguageFileStatus acceptLanguageFile(const std::string& path);
 
 // Empties column 3 of every table, the loaded language's name and
 // languageLines (tests start afresh with it).
@@ -110,6 +121,7 @@ using LanguageFileChooser = std::function<std::optional<QString>(QWidget* owner)
 void setLanguageFileChooser(LanguageFileChooser chooser);
 std::optional<QString> chooseLanguageFile(QWidget* owner);
 
-// The message given once at closing when the language could not be saved
-// (its file's name does not fit the configuration record).
-std::string languageNotSavedText();
+// The message given once at closing when the language could not be saved:
+// its file's name is longer than the configuration record holds, or
+// (unstorable) it has characters that the record's code page cannot hold.
+std::string languageNotSavedText(bool unstorable = false);

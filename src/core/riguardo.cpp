@@ -207,8 +207,8 @@ const char* const frenchText[] = {
 // The maker's credit at the top of the title block.
 const TTextTable& versionTexts() {
   static const TTextTable table(
-      60, {{"Programma di matematica, versione 1.0", "Mathematics teaching program, version 1.0",
-            "Logiciel de mathématiques, version 1.0"}});
+      60, {{"Programma di matematica, versione ", "Mathematics teaching program, version ",
+            "Logiciel de mathématiques, version "}});
   return table;
 }
 
@@ -371,7 +371,7 @@ Tinfo::Tinfo(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHi
   for (const std::string& line : lines) memo << text(line);
   Memo1->setPlainText(memo.join('\n'));
   ProductName->setText(text(captionTexts[68]));
-  Version->setText(text(versionTexts().cell(0, language <= 2 ? language : 1)));
+  Version->setText(text(versionTexts().cell(0, language <= 2 ? language : 1) + programVersion));
   Label2->setText(text(captionTexts[97]));
   Label3->setText(text(captionTexts[106]));
   Label1->setText(text(captionTexts[107]));

@@ -17,6 +17,8 @@ class QToolButton;
 // Settings of the program, the same in every language.
 inline constexpr const char* programWebSite = "https://calvora.example.org/";
 inline constexpr const char* programEmailAddress = "calvora@example.org";
+// The program's version, as the splash and the about box show it.
+inline constexpr const char* programVersion = "0.1";
 
 // The memo's text in the built-in languages: 83 rows of at most 65
 // characters, columns 0 to 2.

@@ -445,6 +445,13 @@ void Tstrumento::showEvent(QShowEvent* event) {
   if (host) host->hideBackground();  // FormShow
 }
 
+void Tstrumento::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (layout()) return;  // a laid-out window places its bar itself
+  auto* sotto = findChild<QWidget*>(QStringLiteral("sotto"), Qt::FindDirectChildrenOnly);
+  if (sotto) sotto->setGeometry(0, height() - sotto->height(), width(), sotto->height());
+}
+
 void Tstrumento::closeEvent(QCloseEvent* event) {
   event->accept();
   if (!closed_) finishClose();

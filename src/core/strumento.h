@@ -225,6 +225,9 @@ class Tstrumento : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // The bottom bar `sotto` is aligned to the bottom: it follows the window
+  // when the main window fits it to a new client size.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // The keyboard focus into the window (its last focused control, else

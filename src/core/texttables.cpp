@@ -107,15 +107,15 @@ TTextTable hintTexts(
          "permutations avec remise"},                               // 39
         {"combinazioni semplici", "combinations", "combinaisons"},  // 40
         {"combinazioni con ripetizione", "combinations with repetition",
-         "combinatisons avec remise"},                           // 41
+         "combinaisons avec remise"},                            // 41
         {"lettere", "letters", "lettres"},                       // 42
         {"numeri", "numbers", "nombres"},                        // 43
-        {"colori", "colours", "coleurs"},                        // 44
+        {"colori", "colours", "couleurs"},                       // 44
         {"elementi", "objects", "objets"},                       // 45
         {"classe", "r", "p"},                                    // 46
         {"Numero di elementi      n = ", "n = ", "n = "},        // 47
         {"numero di elementi", "n", "n"},                        // 48
-        {"le prime", "the first", "premières"},                  // 49
+        {"le prime", "the first", "les premières"},              // 49
         {"disposizioni", "permutations", "arrangements"},        // 50
         {"disposizioni", "permutations", "arrangements"},        // 51
         {"permutazioni", "permutations", "permutations"},        // 52
@@ -139,10 +139,10 @@ TTextTable hintTexts(
          "déplacer les sommets| ou utiliser les touches  <-- -->"},  // 62
         {"varia dimensioni| si possono usare i tasti direzionali",
          "change dimensions|  we can use arrow keys",
-         "changer des dimensions| ou utiliser les touches de directions"},  // 63
+         "changer les dimensions| ou utiliser les touches de direction"},  // 63
         {"varia le dimensioni|  si possono usare i tasti  <-- -->",
          "change dimensions|  we can use the keys   <-- -->",
-         "changer des dimensions| ou utiliser les touches   <-- -->"},  // 64
+         "changer les dimensions| ou utiliser les touches   <-- -->"},  // 64
         {"scala x", "x scale", "échelle x"},                            // 65
         {"scala y", "y scale", "échelle y"},                            // 66
         {"ascissa del centro dello schermo", "abscissa of the centre of the screen",
@@ -157,16 +157,16 @@ TTextTable hintTexts(
         {"annulla", "cancel", "annuler"},                                                      // 74
         {"conferma", "OK", "OK"},                                                              // 75
         {"D  =  N * (N - 1) * (N - 2) * .... * (N - K + 1)  =  ", "A  =  n!/(n - p)!  =  ",
-         "P  =  n!/(n - r)!  =  "},                              // 76
-        {"D  =  N^K  =  ", "L  =  n^p  =  ", "P  =  n^r  =  "},  // 77
+         "P  =  n!/(n - p)!  =  "},                              // 76
+        {"D  =  N^K  =  ", "L  =  n^p  =  ", "P  =  n^p  =  "},  // 77
         {"P  =  N!  =  ", "P  =  n!  =  ", "P  =  n!  =  "},     // 78
         {"P  =  N^N  =  ", "P  =  n^n  =  ", "P  =  n^n  =  "},  // 79
         {"C  =  (N * (N - 1) * (N - 2) * ...* (N - K + 1)) / K!  =  ",
          "C  =  (n * (n - 1) * (n - 2) * ...* (n - p + 1)) / p!  =  ",
-         "C  =  (n * (n - 1) * (n - 2) * ...* (n - r + 1)) / r!  =  "},  // 80
+         "C  =  (n * (n - 1) * (n - 2) * ...* (n - p + 1)) / p!  =  "},  // 80
         {"C  =  ((N + K - 1) * (N + K - 2) * ...* N) / K!  =  ",
          "S  =  ((n + p - 1) * (n + p - 2) * ...* n) / p!  =  ",
-         "C  =  ((n + r - 1) * (n + r - 2) * ...* n) / r!  =  "},                           // 81
+         "C  =  ((n + p - 1) * (n + p - 2) * ...* n) / p!  =  "},                           // 81
         {"funzione", "function", "fonction"},                                               // 82
         {"coordinate cartesiane", "Cartesian coordinates", "coordonnées cartésiennes"},     // 83
         {"coordinate cilindriche", "cylindrical coordinates", "coordonnées cylindriques"},  // 84
@@ -196,7 +196,7 @@ TTextTable hintTexts(
         {"numero di trasformazioni", "number of transformations",
          "nombre de transformations"},                                 // 106
         {"riduce le figure", "zoom out", "réduire les figures"},       // 107
-        {"pulisce lo schermo", "clear screen", "nettoyer l'écran"},    // 108
+        {"pulisce lo schermo", "clear screen", "effacer l'écran"},     // 108
         {"tabella", "table", "tableau"},                               // 109
         {"continua", "continue", "continuer"},                         // 110
         {"nuova figura", "new figure", "nouvelle figure"},             // 111
@@ -215,7 +215,7 @@ TTextTable hintTexts(
         {"raggio", "radius", "rayon"},                                 // 124
         {"oraria", "clockwise", "horaire"},                            // 125
         {"antioraria", "anti-clockwise", "anti-horaire"},              // 126
-        {"numero facce", "number of faces", "nombre de côtés"},        // 127
+        {"numero facce", "number of faces", "nombre de faces"},        // 127
         {"coefficiente di dilatazione lungo x", "scale x factor",
          "coefficient de dilatation selon x"},  // 128
         {"coefficiente di dilatazione lungo y", "scale y factor",
@@ -247,7 +247,7 @@ TTextTable hintTexts(
         {"galileiane", "Galilean", "galiléennes"},                                           // 145
         {"di Lorentz", "of Lorentz", "de Lorentz"},                                          // 146
         {"per", "for", "pour"},                                                              // 147
-        {"sempre", "always", "toujour"},                                                     // 148
+        {"sempre", "always", "toujours"},                                                    // 148
         {"mai", "never", "jamais"},                                                          // 149
         {"tipo di simmetria", "type of symmetry", "type de symétrie"},                       // 150
         {"grado", "degree", "degré"},                                                        // 151

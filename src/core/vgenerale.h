@@ -31,7 +31,7 @@ extern int barHeight;
 extern int labelHeight;
 extern int labelTop;
 extern bool largeFonts;
-extern std::string languageFileName;  // at most 250 characters
+extern std::string languageFileName;  // the file system's name (UTF-8), at most 250 characters
 extern Byte splashTicks;
 
 // The calculator's last result.

@@ -196,7 +196,7 @@ TEST(CombinatorioTexts, PanelAndFormulaPerLanguage) {
   EXPECT_NE(formulaText(simpleDispositions, 6, 0).find("N - K + 1"), std::string::npos);
   EXPECT_NE(formulaText(simpleCombinations, 3, 0).find("N - K + 1"), std::string::npos);
   EXPECT_NE(formulaText(simpleCombinations, 3, 1).find("n - p + 1"), std::string::npos);
-  EXPECT_NE(formulaText(simpleCombinations, 3, 2).find("n - r + 1"), std::string::npos);
+  EXPECT_NE(formulaText(simpleCombinations, 3, 2).find("n - p + 1"), std::string::npos);
 
   EXPECT_EQ(kindName(simpleDispositions, 0), "disposizioni semplici");
   EXPECT_EQ(kindName(permutationsWithRepetition, 1), "permutations with repetition ");

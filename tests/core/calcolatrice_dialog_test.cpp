@@ -174,6 +174,35 @@ TEST_F(CalculatorDialog, AnOverflowShowsTheErrorBoxAndKeepsTheMemory) {
   EXPECT_EQ(dialog.Label1->text(), "3");
 }
 
+TEST_F(CalculatorDialog, AfterAReturnFromHelpTheDisplayShowsTheDegreesItComputesIn) {
+  language = 1;
+  TCalcola dialog(nullptr);
+  dialog.show();
+  dialog.activateWindow();
+  QApplication::processEvents();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    dialog.SpeedButton2->click();
+    ASSERT_EQ(dialog.risulta->text(), "Radians");
+    dialog.BitBtn3->click();
+    // The help window takes the focus; the user comes back to the calculator.
+    QWidget help;
+    help.show();
+    help.activateWindow();
+    QApplication::processEvents();
+    dialog.activateWindow();
+    QApplication::processEvents();
+    if (!dialog.isActiveWindow()) dialog.FormActivate();  // a desktop without activation
+    EXPECT_TRUE(dialog.gradi->isChecked());
+    EXPECT_FALSE(dialog.SpeedButton2->isChecked());
+    EXPECT_EQ(dialog.risulta->text(), "Degrees");
+    dialog.nome->clear();
+    type(dialog.nome, "sin(90)=");
+    EXPECT_EQ(dialog.erisultato->text(), "1");
+  }
+  saveToGallery(&dialog, QStringLiteral("calculator-after-help"));
+}
+
 TEST_F(CalculatorDialog, HelpOpensItsTopic) {
   TCalcola dialog(nullptr);
   platform::clearHelpRequests();

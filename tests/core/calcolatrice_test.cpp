@@ -98,10 +98,10 @@ TEST_F(Calculator, DegreesAndRadians) {
   model.setDegrees(false);
   EXPECT_EQ(angleFactor, 1.0f);
   EXPECT_EQ(model.modeText(), hintTexts[6]);
-  // A new activation reads degrees again, whatever the buttons show.
+  // A new activation computes in degrees again, and its mode says so.
   model.activate();
   EXPECT_EQ(angleFactor, degree);
-  EXPECT_FALSE(model.degrees());
+  EXPECT_TRUE(model.degrees());
   EXPECT_EQ(model.modeText(), hintTexts[5]);
   EXPECT_EQ(variableMode, 0);
 }

@@ -73,12 +73,15 @@ TEST_F(MainWindowTest, SplashThenFrameAfterTheDesignedTicks) {
   EXPECT_EQ(platform::lastCursorPos(),
             QPoint(w->mdiArea()->width() / 2, w->mdiArea()->height() / 10));
 
-  // The picture stays aligned to the top of the client as the frame resizes.
+  // The tool size and the picture follow the client as the frame resizes
+  // (as when a window manager maximises it after it is shown).
   w->showNormal();
   w->resize(700, 500);
   QApplication::processEvents();
-  ASSERT_NE(w->mdiArea()->width() - 4, toolWidth);
-  EXPECT_EQ(w->Imsfondo->geometry(), QRect(0, 0, w->mdiArea()->width() - 4, toolHeight + 3));
+  EXPECT_EQ(toolWidth, w->mdiArea()->width() - 4);
+  EXPECT_EQ(toolHeight, w->mdiArea()->height() - 4);
+  EXPECT_LT(toolHeight, 500);
+  EXPECT_EQ(w->Imsfondo->geometry(), QRect(0, 0, toolWidth, toolHeight + 3));
 
   // Further ticks change nothing.
   platform::TickSource::advanceTicks(200);
@@ -345,6 +348,24 @@ TEST_F(MainWindowTest, LargeFontsAtOneHundredTwentyPixelsPerInch) {
     EXPECT_EQ(largeFonts, c.large) << c.ppi;
   }
   platform::setPixelsPerInch(96);
+}
+
+TEST_F(MainWindowTest, SplashAndAboutBoxGiveOneVersion) {
+  const QString version = QString::fromLatin1(programVersion);
+  for (int locale : {1040, 1033, 1036}) {
+    SCOPED_TRACE(locale);
+    localeId = locale;
+    Tcalvorum* w = make();
+    const QString splash = w->Label3->text();
+    EXPECT_TRUE(splash.endsWith(QLatin1Char(' ') + version)) << splash.toStdString();
+    {
+      Tinfo about(nullptr);
+      EXPECT_TRUE(about.Version->text().endsWith(QLatin1Char(' ') + version))
+          << about.Version->text().toStdString();
+    }
+    delete calvorum;
+    calvorum = nullptr;
+  }
 }
 
 }  // namespace

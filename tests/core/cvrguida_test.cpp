@@ -3,14 +3,22 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
+#include <map>
 
 #include "core/cvr.h"
 #include "core/guida.h"
+#include "core/menutexts.h"
+#include "core/strumento.h"
+#include "core/texttables.h"
 #include "core/vgenerale.h"
 #include "platform/help.h"
+#include "platform/win1252.h"
 #include "support/gallery.h"
 
 namespace {
@@ -123,6 +131,110 @@ TEST(HelpViewer, OpenedFromAModalDialogItIsInFrontAndOutlivesTheDialog) {
   EXPECT_EQ(viewer->parentWidget(), nullptr);
   viewer->close();
   platform::setHelpHandler(previous);
+}
+
+// The text of a page of a book, as the viewer shows it.
+QString pageText(const QString& helpFile, int topic) {
+  QFile file(helpPagePath(helpFile, topic));
+  if (!file.open(QIODevice::ReadOnly)) return QString();
+  QTextDocument page;
+  page.setHtml(QString::fromUtf8(file.readAll()));
+  return page.toPlainText();
+}
+
+const char* const books[] = {"Calvora.HLP", "Calvoran.hlp", "Calvorane.hlp"};
+
+// A caption of the menu or a hint's short part as the user reads it.
+QString plainCaption(const std::string& win1252) {
+  QString text = platform::fromWin1252(win1252);
+  text = text.left(text.indexOf(QLatin1Char('|')) < 0 ? text.size() : text.indexOf('|'));
+  return text.remove(QLatin1Char('&')).trimmed();
+}
+
+TEST(HelpBooks, EveryToolBuiltHasItsPageInEachBookInTheWordsOfItsMenuAndButtons) {
+  initCalvoraResources();
+  resetSharedState();
+  struct Topic {
+    int topic;
+    int menuRow;                // the item of the main menu that opens it
+    std::vector<int> hintRows;  // its buttons
+  };
+  // The tools by their menu item; a tool built without a line here fails.
+  const std::map<std::string, Topic> tools = {
+      {"Polinomi1", {601, 41, {3, 22, 69, 70, 109}}},
+      {"Esempi1", {701, 48, {3}}},
+      {"TriangolodiTartaglia1", {702, 58, {3}}},
+  };
+  std::vector<Topic> topics = {{101, 2, {}}};  // the calculator
+  for (const ToolFactoryEntry& e : toolFactories()) {
+    if (!e.make) continue;
+    const ToolRow& row = toolRow(e.k);
+    auto it = tools.find(row.menuItem);
+    ASSERT_NE(it, tools.end()) << row.menuItem << ": its help page is not checked here";
+    EXPECT_EQ(it->second.topic, row.helpTopic) << row.menuItem;
+    topics.push_back(it->second);
+  }
+  for (int lang = 0; lang < 3; ++lang) {
+    const QString book = QLatin1String(books[lang]);
+    for (const Topic& t : topics) {
+      SCOPED_TRACE(QStringLiteral("%1 %2").arg(book).arg(t.topic).toStdString());
+      const QString text = pageText(book, t.topic);
+      ASSERT_FALSE(text.isEmpty());
+      // A few lines, not a title alone.
+      EXPECT_GT(text.size(), 300);
+      EXPECT_TRUE(text.contains(plainCaption(mainMenuTexts.cell(t.menuRow, lang))))
+          << plainCaption(mainMenuTexts.cell(t.menuRow, lang)).toStdString();
+      for (int hint : t.hintRows)
+        EXPECT_TRUE(text.contains(QLatin1Char('"') + plainCaption(hintTexts.cell(hint, lang)) +
+                                  QLatin1Char('"')))
+            << plainCaption(hintTexts.cell(hint, lang)).toStdString();
+    }
+    // The about box is described in the contents.
+    EXPECT_TRUE(pageText(book, 0).contains(plainCaption(mainMenuTexts.cell(14, lang))));
+  }
+  TGuida viewer;
+  platform::HelpRequest request;
+  request.kind = platform::HelpRequest::Kind::Topic;
+  for (const char* file : books) {
+    request.file = QLatin1String(file);
+    for (const Topic& t : topics) {
+      request.topic = t.topic;
+      viewer.showRequest(request);
+      saveToGallery(
+          &viewer, QStringLiteral("shell_help_%1_%2").arg(helpBookName(request.file)).arg(t.topic));
+    }
+  }
+}
+
+TEST(HelpBooks, TheFunctionEntryPageNamesOnlyFunctionsTheEngineAccepts) {
+  initCalvoraResources();
+  auto accepted = [](const std::string& formula) {
+    resetSharedState();
+    variableMode = 1;
+    parseOk = true;
+    expressionText = formula;
+    const bool ok = runCheckingChain() && (expressionSlots[0] = expressionText, true) &&
+                    compileExpressionSlot(0);
+    endExpression();
+    resetSharedState();
+    return ok;
+  };
+  ASSERT_TRUE(accepted("sin(x)"));
+  ASSERT_FALSE(accepted("tan(x)"));  // there is no tangent function
+  for (const char* file : books) {
+    SCOPED_TRACE(file);
+    const QString text = pageText(QLatin1String(file), 901);
+    int named = 0;
+    for (const char* name : {"sin",    "cos",    "tan",    "tg",   "cot",  "cotg", "sec", "cosec",
+                             "sinh",   "cosh",   "log",    "ln",   "exp",  "sqrt", "rad", "abs",
+                             "arcsin", "arccos", "arctan", "atan", "asin", "acos"}) {
+      const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(QLatin1String(name)));
+      if (!text.contains(word)) continue;
+      ++named;
+      EXPECT_TRUE(accepted(std::string(name) + "(x)")) << name << " is named but refused";
+    }
+    EXPECT_GE(named, 7);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -14,6 +17,7 @@
 #include "core/avviso.h"
 #include "core/calcolatrice.h"
 #include "core/cvr.h"
+#include "core/guida.h"
 #include "core/lingue.h"
 #include "core/menutexts.h"
 #include "core/riguardo.h"
@@ -119,7 +123,12 @@ TEST_F(MainWindowLanguages, StartsInTheConfiguredLanguageFileWithItsFlag) {
   Tcalvorum& w = start();
   EXPECT_EQ(language, 3);
   EXPECT_EQ(w.windowTitle(), "Calvorade");
-  EXPECT_EQ(platform::helpFile(), "Calvorade.hlp");
+  // There is no help book "calvorade": help opens the English book.
+  EXPECT_EQ(platform::helpFile(), "Calvoran.hlp");
+  platform::clearHelpRequests();
+  w.Guida1Click();
+  ASSERT_EQ(platform::helpRequests().size(), 1u);
+  EXPECT_FALSE(helpPagePath(platform::helpRequests().front().file, 601).isEmpty());
   EXPECT_TRUE(w.altra->isVisible());
   EXPECT_EQ(w.altra->text(), "Deutsch");
   EXPECT_GE(w.altraImage, builtInImageCount);
@@ -134,9 +143,12 @@ TEST_F(MainWindowLanguages, RefusedFilesShowTheNoticeAndChangeNothing) {
   std::vector<std::string> short608 = germanLines();
   short608.pop_back();
   writeLanguageFile("short.lng", short608);
+  // Names that lead to no file to read: the command never waits on them.
+  ASSERT_TRUE(QDir().mkdir(QStringLiteral("folder.lng")));
+  ASSERT_EQ(::mkfifo("pipe.lng", 0600), 0);
   Tcalvorum& w = start();
   const QString title = w.windowTitle();
-  for (const char* name : {"x.LNG", "short.lng", "missing.lng"}) {
+  for (const char* name : {"x.LNG", "short.lng", "missing.lng", "folder.lng", "pipe.lng"}) {
     SCOPED_TRACE(name);
     choose(QDir::current().filePath(name));
     QString shown;

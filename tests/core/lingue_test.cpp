@@ -205,7 +205,7 @@ TEST_F(LanguageFiles, DefaultFilesOfTheLocalesAreLoadedAtStart) {
     setLocale(c.localeId);
     chooseStartupLanguage();
     EXPECT_EQ(language, 3);
-    EXPECT_EQ(platform::win1252ToUtf8(languageFileName), c.utf8Name);
+    EXPECT_EQ(languageFileName, c.utf8Name);
     EXPECT_EQ(hintTexts.cell(5, 3), "L167");
     QFile::remove(QString::fromUtf8(c.utf8Name));
   }
@@ -222,3 +222,232 @@ TEST(SystemLocale, ComesThroughThePlatformLayer) {
   EXPECT_EQ(defaultLanguageForLocale(systemLocaleId()), 6);
   platform::setSystemLocale({});
 }
+
+// ---------------------------------------------------------------------------
+// Hostile files: whatever a name leads to, the program is never stopped, and
+// a refused file changes nothing.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <random>
+#include <thread>
+
+namespace {
+
+// Runs the work; when it has not ended after a few seconds (a read that
+// blocks on a pipe), a writer opens the pipes so that the read ends, and the
+// work counts as blocked.
+class Watchdog {
+ public:
+  explicit Watchdog(std::vector<std::string> pipes) : pipes_(std::move(pipes)) {}
+  bool blocked(const std::function<void()>& work) {
+    bool done = false, unblocked = false;
+    std::mutex m;
+    std::condition_variable cv;
+    std::thread guard([&] {
+      std::unique_lock lock(m);
+      if (cv.wait_for(lock, std::chrono::seconds(8), [&] { return done; })) return;
+      unblocked = true;
+      for (const std::string& pipe : pipes_) {
+        const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+      }
+    });
+    work();
+    {
+      std::lock_guard lock(m);
+      done = true;
+    }
+    cv.notify_all();
+    guard.join();
+    return unblocked;
+  }
+
+ private:
+  std::vector<std::string> pipes_;
+};
+
+class HostileLanguageFiles : public langtest::ScratchDirectory {
+ protected:
+  std::string path(const QString& name) const {
+    return QDir::current().absoluteFilePath(name).toStdString();
+  }
+  // A valid file at the path (UTF-8), with its lines' tag.
+  void writeValid(const std::string& utf8Path, const std::vector<std::string>& lines) {
+    QFile file(QString::fromStdString(utf8Path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(joinLines(lines));
+  }
+  static QByteArray record(Byte languageValue, const std::string& win1252Name) {
+    TConfigRecord r;
+    r.hints = true;
+    r.language = languageValue;
+    r.fileName = win1252Name;
+    const ConfigBytes bytes = encodeConfigRecord(r);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  }
+};
+
+TEST_F(HostileLanguageFiles, EachIsRefusedOrLoadedAsItDeservesAndTheStartIsNeverBlocked) {
+  const std::string fifo = path("pipe.lng");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("zero.lng")));
+  ASSERT_TRUE(QDir().mkdir(QStringLiteral("folder.lng")));
+  {
+    std::mt19937 random(2);
+    QByteArray bytes(2 * 1024 * 1024, '\0');
+    for (char& c : bytes) c = static_cast<char>(random());
+    writeFile("random.lng", bytes);
+  }
+  {
+    std::vector<std::string> blank = validLines("B");
+    for (int line = 87; line < 87 + 74; ++line) blank[line] = "000";
+    writeLanguageFile("blank.lng", blank);
+    std::vector<std::string> oneBlank = validLines("B");
+    oneBlank[87 + 40] = "040 &  ";  // the graphs menu: only blanks and its mnemonic sign
+    writeLanguageFile("oneblank.lng", oneBlank);
+  }
+  // A file just within the size a language file can have is read.
+  {
+    std::vector<std::string> big = validLines("W");
+    for (std::string& line : big)
+      if (line.size() < 83) line += std::string(83 - line.size(), 'w');
+    ASSERT_LE(joinLines(big).size(), languageFileMaxBytes);
+    writeLanguageFile("big.lng", big);
+  }
+  // Folders whose names Windows-1252 cannot spell, and one it can.
+  const std::string cyrillic = path(QString::fromUtf8("языки/рус.lng"));
+  ASSERT_TRUE(QDir().mkdir(QString::fromUtf8("языки")));
+  writeValid(cyrillic, validLines("R"));
+  const std::string accented = path(QString::fromUtf8("lingue è/français.lng"));
+  ASSERT_TRUE(QDir().mkdir(QString::fromUtf8("lingue è")));
+  writeValid(accented, validLines("A"));
+  // A path of more than 250 characters that leads to a valid file.
+  QString deep = QDir::currentPath();
+  while (deep.size() <= 260) {
+    deep += QLatin1Char('/') + QString(60, QLatin1Char('d'));
+    ASSERT_TRUE(QDir().mkpath(deep));
+  }
+  const std::string tooLong = (deep + QStringLiteral("/long.lng")).toStdString();
+  writeValid(tooLong, validLines("T"));
+
+  struct Case {
+    std::string path;
+    LanguageFileStatus status;
+    const char* loadedMenu;  // column 3 of the menu's first row when accepted
+  };
+  const std::vector<Case> cases = {
+      {fifo, LanguageFileStatus::notAFile, nullptr},
+      {path("zero.lng"), LanguageFileStatus::notAFile, nullptr},
+      {path("folder.lng"), LanguageFileStatus::notAFile, nullptr},
+      {path("random.lng"), LanguageFileStatus::tooLarge, nullptr},
+      {path("blank.lng"), LanguageFileStatus::blankMenuCaptions, nullptr},
+      {path("oneblank.lng"), LanguageFileStatus::blankMenuCaptions, nullptr},
+      {tooLong, LanguageFileStatus::nameTooLong, nullptr},
+      {path("big.lng"), LanguageFileStatus::accepted, "W87"},
+      {cyrillic, LanguageFileStatus::accepted, "R87"},
+      {accented, LanguageFileStatus::accepted, "A87"},
+  };
+  Watchdog watchdog({fifo});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    // The command: a refused file changes nothing.
+    resetLanguageTables();
+    languageFileName = "before.lng";
+    LanguageFileStatus status{};
+    EXPECT_FALSE(watchdog.blocked([&] { status = acceptLanguageFile(c.path); }));
+    EXPECT_EQ(status, c.status);
+    if (c.loadedMenu) {
+      EXPECT_EQ(languageFileName, c.path);  // as the file system gives it
+      EXPECT_EQ(mainMenuTexts.cell(0, 3).substr(0, 3), c.loadedMenu);
+    } else {
+      EXPECT_EQ(languageFileName, "before.lng");
+      EXPECT_TRUE(languageLines.empty());
+      EXPECT_EQ(mainMenuTexts.cell(0, 3), "");
+      EXPECT_EQ(hintTexts.cell(0, 3), "");
+    }
+
+    // The start with the file as the saved default language: a refused file
+    // leaves the built-in language; none blocks.
+    const std::optional<std::string> stored = configRecordName(c.path);
+    if (!stored || stored->size() > configNameCapacity) continue;
+    resetSharedState();
+    resetConfigRecord();
+    resetLanguageTables();
+    writeFile(configFileName, record(3, *stored));
+    EXPECT_FALSE(watchdog.blocked([] { chooseStartupLanguage(); }));
+    EXPECT_EQ(language, c.loadedMenu ? 3 : 1);
+    if (c.loadedMenu) {
+      EXPECT_EQ(languageFileName, c.path);
+    } else {
+      EXPECT_TRUE(languageLines.empty());
+      EXPECT_EQ(mainMenuTexts.cell(0, 3), "");
+    }
+  }
+}
+
+TEST_F(HostileLanguageFiles, OnlyWhatTheRecordCanSpellIsSavedAsTheDefault) {
+  struct Case {
+    const char* utf8Folder;
+    bool stored;
+  };
+  const Case cases[] = {{"lingue è", true}, {"языки", false}, {"語", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.utf8Folder);
+    resetSharedState();
+    resetConfigRecord();
+    resetLanguageTables();
+    QFile::remove(configFileName);
+    const std::string file = path(QString::fromUtf8(c.utf8Folder) + QStringLiteral("/l.lng"));
+    ASSERT_TRUE(QDir().mkpath(QString::fromUtf8(c.utf8Folder)));
+    writeValid(file, validLines("S"));
+    ASSERT_EQ(acceptLanguageFile(file), LanguageFileStatus::accepted);
+    language = 3;
+    const ConfigWriteOutcome outcome = writeConfiguration(true);
+    EXPECT_TRUE(outcome.written);
+    EXPECT_EQ(outcome.nameUnstorable, !c.stored);
+    const QByteArray saved = langtest::readFile(configFileName);
+    ASSERT_EQ(saved.size(), 203);
+    if (!c.stored) {
+      // The language part of the record is left as it was.
+      EXPECT_EQ(saved[1], 1);
+      EXPECT_EQ(saved[2], 0);
+      continue;
+    }
+    // Stored in Windows-1252, and the next start finds the file again.
+    EXPECT_EQ(saved[1], 3);
+    EXPECT_EQ(saved.mid(3, saved[2]).toStdString(), platform::utf8ToWin1252(file));
+    resetSharedState();
+    resetLanguageTables();
+    chooseStartupLanguage();
+    EXPECT_EQ(language, 3);
+    EXPECT_EQ(languageFileName, file);
+    EXPECT_EQ(hintTexts.cell(0, 3), "S162");
+  }
+}
+
+TEST_F(HostileLanguageFiles, AStaleTemporaryFileOfAKilledSaveIsRemovedAtTheNextSave) {
+  for (const char* stale : {"Calvorix.cfg.tmp", "Calvorix.cfg.Ab12Cd"}) {
+    SCOPED_TRACE(stale);
+    writeFile(stale, QByteArray(57, 'x'));
+    showHints = !configRecord.hints;  // a change to save
+    const ConfigWriteOutcome outcome = writeConfiguration(false);
+    EXPECT_TRUE(outcome.written);
+    EXPECT_FALSE(QFile::exists(QString::fromLatin1(stale)));
+    EXPECT_EQ(langtest::readFile(configFileName).size(), 203);
+    EXPECT_EQ(QDir::current().entryList(QDir::Files), QStringList{QStringLiteral("Calvorix.cfg")});
+  }
+  // Another file of the folder is never touched.
+  writeFile("Calvorix.cfg.keep.me", QByteArray("mine"));
+  showHints = !configRecord.hints;
+  EXPECT_TRUE(writeConfiguration(false).written);
+  EXPECT_TRUE(QFile::exists(QStringLiteral("Calvorix.cfg.keep.me")));
+}
+
+}  // namespace

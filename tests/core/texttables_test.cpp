@@ -120,8 +120,12 @@ TEST_F(TextTables, ExactTextsInWindows1252) {
       {&hintTexts, 19, 0, "1\xB0 quadrante"},
       {&hintTexts, 25, 1, "\xD8"},
       {&hintTexts, 39, 1, "permutations with repetition "},
-      {&hintTexts, 41, 2, "combinatisons avec remise"},
-      {&hintTexts, 44, 2, "coleurs"},
+      {&hintTexts, 41, 2, "combinaisons avec remise"},
+      {&hintTexts, 44, 2, "couleurs"},
+      {&hintTexts, 49, 2, "les premi\xE8res"},
+      {&hintTexts, 63, 2, "changer les dimensions| ou utiliser les touches de direction"},
+      {&hintTexts, 64, 2, "changer les dimensions| ou utiliser les touches   <-- -->"},
+      {&hintTexts, 127, 2, "nombre de faces"},
       {&hintTexts, 47, 0, "Numero di elementi      n = "},
       {&hintTexts, 56, 0, "Classe                        k = "},
       {&hintTexts, 59, 1, "speed in the second medium"},
@@ -130,7 +134,7 @@ TEST_F(TextTables, ExactTextsInWindows1252) {
       {&hintTexts, 85, 2,
        "coordonn\xE9"
        "es sph\xE9riques"},
-      {&hintTexts, 148, 2, "toujour"},
+      {&hintTexts, 148, 2, "toujours"},
       {&hintTexts, 154, 1, " Syntax error"},
       {&hintTexts, 189, 0, "incrementodell'estremo superiore /10"},
       {&captionTexts, 1, 2, "CALVORENE"},
@@ -172,10 +176,10 @@ TEST_F(TextTables, ExactTextsInWindows1252) {
 TEST_F(TextTables, FallingProductsEndInNMinusKPlusOne) {
   EXPECT_EQ(hintTexts.cell(76, 0), "D  =  N * (N - 1) * (N - 2) * .... * (N - K + 1)  =  ");
   EXPECT_EQ(hintTexts.cell(76, 1), "A  =  n!/(n - p)!  =  ");
-  EXPECT_EQ(hintTexts.cell(76, 2), "P  =  n!/(n - r)!  =  ");
+  EXPECT_EQ(hintTexts.cell(76, 2), "P  =  n!/(n - p)!  =  ");
   EXPECT_EQ(hintTexts.cell(80, 0), "C  =  (N * (N - 1) * (N - 2) * ...* (N - K + 1)) / K!  =  ");
   EXPECT_EQ(hintTexts.cell(80, 1), "C  =  (n * (n - 1) * (n - 2) * ...* (n - p + 1)) / p!  =  ");
-  EXPECT_EQ(hintTexts.cell(80, 2), "C  =  (n * (n - 1) * (n - 2) * ...* (n - r + 1)) / r!  =  ");
+  EXPECT_EQ(hintTexts.cell(80, 2), "C  =  (n * (n - 1) * (n - 2) * ...* (n - p + 1)) / p!  =  ");
   // Every formula of the combinatorics tool balances its parentheses.
   for (int row = 76; row <= 81; ++row) {
     for (int column = 0; column < 3; ++column) {
