@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <cstdint>
 
-#include "combinatorics/combinatoricswindow.h"
 #include "combinatorics/combinatoriomodel.h"
+#include "core/strumento.h"
 
 class QComboBox;
 class QFrame;
@@ -21,7 +21,7 @@ namespace platform {
 class WindowTimer;
 }
 
-class Tcombina : public CombinatoricsWindow {
+class Tcombina : public Tstrumento {
   Q_OBJECT
  public:
   explicit Tcombina(QWidget* owner);
@@ -71,7 +71,7 @@ class Tcombina : public CombinatoricsWindow {
  protected:
   void FormClose() override;
   void paintNewPicture(platform::Canvas& picture) override;
-  void placeBars() override;
+  void barsPlaced() override;
 
  private:
   void classRule();

@@ -4,8 +4,8 @@
 
 #include <QPointer>
 
-#include "combinatorics/combinatoricswindow.h"
 #include "combinatorics/triangolomodel.h"
+#include "core/strumento.h"
 
 class QComboBox;
 class QLabel;
@@ -14,7 +14,7 @@ class QSpinBox;
 class QToolBar;
 class QToolButton;
 
-class Tbinomio : public CombinatoricsWindow {
+class Tbinomio : public Tstrumento {
   Q_OBJECT
  public:
   explicit Tbinomio(QWidget* owner);

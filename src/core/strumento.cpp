@@ -16,10 +16,14 @@
 #include <QSvgRenderer>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <map>
 
+#include "core/tabletext.h"
+#include "platform/canvas.h"
 #include "platform/help.h"
 #include "platform/hints.h"
+#include "platform/services.h"
 #include "platform/timer.h"
 #include "platform/win1252.h"
 
@@ -373,7 +377,7 @@ void Tstrumento::sizeBottomBar(QWidget* sotto, std::initializer_list<QWidget*> p
 }
 
 QString Tstrumento::text(const TTextTable& table, int row) {
-  return platform::fromWin1252(table[row]);
+  return tableText(table, row);
 }
 
 void Tstrumento::setHintRow(QWidget* control, int hintRow) {
@@ -428,6 +432,56 @@ void Tstrumento::applyFlat() {
   const bool flat = piatto_ && piatto_->isChecked();
   for (QToolBar* bar : flatBars_)
     for (QToolButton* b : bar->findChildren<QToolButton*>()) b->setAutoRaise(flat);
+}
+
+platform::Canvas& Tstrumento::backingCanvas() const {
+  if (!backingCanvas_)
+    backingCanvas_ = std::make_unique<platform::Canvas>(const_cast<QImage*>(&backing_));
+  return *backingCanvas_;
+}
+
+void Tstrumento::useBackingPicture(QColor background) {
+  backingColour_ = background;
+  backingFollows_ = true;
+  fitBackingPicture();
+}
+
+void Tstrumento::fitBackingPicture() {
+  if (backing_.size() != size()) {
+    QImage bigger =
+        platform::makeBitmap(std::max(1, width()), std::max(1, height()), backingColour_);
+    {
+      platform::Canvas fresh(&bigger);
+      paintNewPicture(fresh);
+      if (!backing_.isNull()) fresh.draw(0, 0, backing_);
+    }
+    backing_ = bigger;
+  }
+  backingCanvas().setImage(&backing_);
+}
+
+void Tstrumento::placeBars(QWidget* controlBar, QWidget* bottomBar) {
+  controlBar_ = controlBar;
+  bottomBar_ = bottomBar;
+  layOutBars();
+}
+
+void Tstrumento::layOutBars() {
+  if (controlBar_) {
+    const int h = controlBar_->minimumHeight() == controlBar_->maximumHeight()
+                      ? controlBar_->height()
+                      : controlBar_->sizeHint().height();
+    controlBar_->setGeometry(0, 0, width(), h);
+  }
+  if (bottomBar_)
+    bottomBar_->setGeometry(0, height() - bottomBar_->height(), width(), bottomBar_->height());
+  barsPlaced();
+}
+
+void Tstrumento::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (backingFollows_ && !closed_) fitBackingPicture();
+  if (controlBar_ || bottomBar_) layOutBars();
 }
 
 void Tstrumento::paintEvent(QPaintEvent*) {
@@ -542,7 +596,7 @@ int apriModale(QDialog* dialog, QWidget* okButton) {
   std::unique_ptr<QDialog> owned(dialog);
   if (!owned) return 0;
   if (okButton) okButton->setCursor(screenCursor(programCursorId));
-  return owned->exec();
+  return platform::execModal(owned.get());
 }
 
 bool DialogHintMemory::openingSetting(bool& firstOpeningFlag) const {

@@ -4,17 +4,13 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "core/texttables.h"
+#include "core/tabletext.h"
 #include "platform/fonts.h"
 #include "platform/win1252.h"
 
 namespace graphs {
 
 namespace {
-
-QString tableText(const TTextTable& table, int row) {
-  return platform::fromWin1252(table[row]);
-}
 
 QTableWidgetItem* cell(const QString& text, bool fixed) {
   auto* item = new QTableWidgetItem(text);

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "support/gallery.h"
-#include "windowfixture.h"
+#include "support/toolwindow.h"
 
 using namespace combinatorio;
 

@@ -16,7 +16,7 @@
 #include "combinatorics/combinatorio.h"
 #include "combinatorics/triangolo.h"
 #include "platform/runtimeerror.h"
-#include "windowfixture.h"
+#include "support/toolwindow.h"
 
 using namespace combinatorio;
 
@@ -81,7 +81,7 @@ const Screen screens[] = {
     {1024, 768, 1, 1},
 };
 
-class CombinaRobust : public CombinatoricsWindowTest {
+class CombinaRobust : public ToolDesktopTest {
  protected:
   void useScreen(const Screen& s) {
     platform::setScreenSize(QSize(s.width, s.height));

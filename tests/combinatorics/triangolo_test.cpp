@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "support/gallery.h"
-#include "windowfixture.h"
+#include "support/toolwindow.h"
 
 using namespace triangolo;
 

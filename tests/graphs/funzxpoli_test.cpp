@@ -194,8 +194,8 @@ TEST_F(FpoliWindow, EntryErrorKeepsTheDialogOpen) {
   EXPECT_EQ(shown, platform::fromWin1252(errorText));
   EXPECT_EQ(platform::beepCount(), beeps + 2);
   EXPECT_FALSE(w->disegna->isEnabled());  // Cancel: nothing more
-  // The stored text keeps what was typed.
-  EXPECT_EQ(graphFunctionText, "x^3 + 2x^2 - x -");
+  // Cancel commits nothing: the stored text is the one before the dialog.
+  EXPECT_EQ(graphFunctionText, "x^3 + 2x^2 - x - 2");
 }
 
 TEST_F(FpoliWindow, DialogHintMemoryIsSharedWithTheTangentDialog) {
