@@ -63,8 +63,8 @@ Tbinomio::Tbinomio(QWidget* owner) : Tstrumento(toolIndex, owner) {
   tipo->setStyleSheet(
       QStringLiteral("QComboBox { background: black; color: white; }"
                      "QComboBox QAbstractItemView { background: black; color: white; }"));
-  tipo->addItem(text(captionTexts, fullModeRow));
-  tipo->addItem(text(captionTexts, coefficientModeRow));
+  tipo->addItem(tableText(captionTexts, fullModeRow));
+  tipo->addItem(tableText(captionTexts, coefficientModeRow));
   // 89 wide, or wider when an item's text needs it.
   tipo->setFixedWidth(std::max(89, tipo->sizeHint().width()));
   potenza = makeReadout(nullptr, {"potenza", "4", 28});
@@ -87,7 +87,7 @@ Tbinomio::Tbinomio(QWidget* owner) : Tstrumento(toolIndex, owner) {
   StaticText2 = makePlainLabel(this, "StaticText2");
   StaticText2->move(16, StaticText2->y());
   StaticText2->hide();
-  StaticText2->setText(text(captionTexts, formulaTitleRow));
+  StaticText2->setText(tableText(captionTexts, formulaTitleRow));
   StaticText2->adjustSize();
 
   useProgramCursor({aiuto, via});

@@ -13,7 +13,6 @@
 ProgramDialog::ProgramDialog(QWidget* owner, const DialogSpec& spec) : QDialog(owner, spec.flags) {
   setObjectName(QString::fromLatin1(spec.name));
   setFixedSize(spec.clientWidth, spec.clientHeight);
-  setModal(true);
   if (spec.face.isValid()) {
     setAutoFillBackground(true);
     QPalette p = palette();

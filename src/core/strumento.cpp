@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/guardedhandlers.h"
 #include "core/tabletext.h"
 #include "platform/canvas.h"
 #include "platform/help.h"
@@ -245,7 +246,9 @@ Tstrumento::Tstrumento(int k, QWidget* owner) : QWidget(nullptr), k_(k) {
     host->mdiArea()->addSubWindow(sub_);
     sub_->setGeometry(0, 0, toolWidth, toolHeight);
     if (sub_->layout()) sub_->layout()->activate();
-    connect(host->mdiArea(), &QMdiArea::subWindowActivated, this, &Tstrumento::activationChanged);
+    connect(host->mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
+      platform::guarded([&] { activationChanged(active); });
+    });
   } else {
     setGeometry(0, 0, toolWidth, toolHeight);
   }
@@ -258,18 +261,18 @@ Tstrumento::Tstrumento(int k, QWidget* owner) : QWidget(nullptr), k_(k) {
   mostra_ = popup_->addAction(QStringLiteral("&mostra suggerimenti"));
   mostra_->setObjectName(QStringLiteral("mostra"));
   mostra_->setCheckable(true);
-  connect(mostra_, &QAction::triggered, this, [this] { mostraClick(); });
+  onTrigger(mostra_, this, [this] { mostraClick(); });
 
   // Hints from the program-wide setting.
   platform::setShowHint(this, showHints);
   mostra_->setChecked(showHints);
 
-  setWindowTitle(text(captionTexts, r.captionRow));
+  setWindowTitle(tableText(captionTexts, r.captionRow));
 
   // F1 opens the tool's help topic wherever the keyboard is in the window.
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), sub_ ? static_cast<QWidget*>(sub_) : this);
   help->setContext(Qt::WidgetWithChildrenShortcut);
-  connect(help, &QShortcut::activated, this, [this] { aiutoClick(); });
+  onSignal(help, &QShortcut::activated, this, [this] { aiutoClick(); });
 
   if (r.hintHook) installHintHook(std::function<void(const QString&)>());
 
@@ -376,12 +379,8 @@ void Tstrumento::sizeBottomBar(QWidget* sotto, std::initializer_list<QWidget*> p
     if (b) b->setGeometry(b->x(), b->y(), b->width(), barHeight);
 }
 
-QString Tstrumento::text(const TTextTable& table, int row) {
-  return tableText(table, row);
-}
-
 void Tstrumento::setHintRow(QWidget* control, int hintRow) {
-  platform::setHint(control, text(hintTexts, hintRow));
+  platform::setHint(control, tableText(hintTexts, hintRow));
 }
 
 void Tstrumento::installHintHook(QLabel* target) {
@@ -413,7 +412,7 @@ QAction* Tstrumento::addPiatto(std::initializer_list<QToolBar*> bars) {
     piatto_ = popup_->addAction(QStringLiteral("&aspetto piatto"));
     piatto_->setObjectName(QStringLiteral("piatto"));
     piatto_->setCheckable(true);
-    connect(piatto_, &QAction::triggered, this, [this] { applyFlat(); });
+    onTrigger(piatto_, this, [this] { applyFlat(); });
   }
   bool flat = true;
   for (QToolBar* bar : flatBars_)

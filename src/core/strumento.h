@@ -217,8 +217,6 @@ class Tstrumento : public QWidget {
                      std::initializer_list<QWidget*> labels = {},
                      std::initializer_list<QWidget*> bevels = {});
 
-  // A text of a table in the current language, as Qt text (tableText).
-  static QString text(const TTextTable& table, int row);
   // Sets a control's hint "short|long" from a row of hintTexts.
   static void setHintRow(QWidget* control, int hintRow);
 

@@ -23,6 +23,7 @@ void FunctionEdit::mousePressEvent(QMouseEvent* event) {
 EntryDialog::EntryDialog(QWidget* owner, const EntryDialogSpec& spec)
     : ProgramDialog(owner, {spec.name, spec.clientWidth, spec.clientHeight, QColor()}) {
   setHelpTopic(spec.helpTopic);
+  setModal(true);
 
   Label1 = new QLabel(this);
   Label1->setObjectName(QStringLiteral("Label1"));
