@@ -3,12 +3,13 @@
 // it replaced is back. Tests install hooks only through these.
 //
 //   ScopedMessageHook boxes([](const platform::MessageRequest&) { return platform::Ok; });
-//   ModalAnswer<Timmissione> answer([](Timmissione* d) {
+//   ModalAnswers modals;          // a fixture member, usually
+//   answerModal<Timmissione>([](Timmissione* d) {
 //     d->nome->setText("x^2");
 //     d->BitBtn1Click();          // closes with OK, or stays open
 //   });
 //   w->aggiornaClick();           // the dialog is answered synchronously
-//   EXPECT_EQ(answer.count(), 1);
+//   EXPECT_EQ(modals.answered(), 1);
 #pragma once
 
 #include <gtest/gtest.h>
@@ -45,33 +46,67 @@ class ScopedModalHook {
   platform::ModalHook saved_;
 };
 
-// Answers every modal dialog of type D with fn while it exists; a dialog of
-// another type is a failure and is closed with Rejected. A dialog that fn
-// leaves open is closed with Rejected too.
-template <class D>
-class ModalAnswer {
+// The answers to the modal dialogs of a test, given before the action that
+// opens them: while a ModalAnswers exists (a fixture member, say) every
+// modal dialog is answered synchronously by the answer given last through
+// answerModal<D>(fn), which is used up by the dialog it answers; a later
+// call replaces an answer no dialog has used. A dialog without an answer,
+// or of another type, is a failure and is closed with Rejected; so is a
+// dialog that fn leaves open.
+class ModalAnswers {
  public:
-  explicit ModalAnswer(std::function<void(D*)> fn)
-      : hook_([this, fn = std::move(fn)](QDialog* dialog) {
-          auto* d = qobject_cast<D*>(dialog);
-          if (!d) {
-            ADD_FAILURE() << "unexpected dialog " << dialog->objectName().toStdString();
-            dialog->reject();
-            return;
-          }
-          ++count_;
-          fn(d);
-        }) {}
-  // The dialogs answered.
-  int count() const { return count_; }
+  ModalAnswers() : previous_(current_), hook_([this](QDialog* dialog) { answer(dialog); }) {
+    current_ = this;
+  }
+  ~ModalAnswers() { current_ = previous_; }
+  ModalAnswers(const ModalAnswers&) = delete;
+  ModalAnswers& operator=(const ModalAnswers&) = delete;
+
+  template <class D>
+  void next(std::function<void(D*)> fn) {
+    pending_ = [fn = std::move(fn)](QDialog* dialog) {
+      auto* d = dynamic_cast<D*>(dialog);
+      if (!d) return false;
+      fn(d);
+      return true;
+    };
+  }
+  // The dialogs answered so far.
+  int answered() const { return answered_; }
+  bool pending() const { return static_cast<bool>(pending_); }
+  static ModalAnswers* current() { return current_; }
 
  private:
-  int count_ = 0;
+  void answer(QDialog* dialog) {
+    auto fn = std::move(pending_);
+    pending_ = nullptr;
+    if (!fn || !fn(dialog)) {
+      ADD_FAILURE() << "unexpected dialog " << dialog->objectName().toStdString();
+      dialog->reject();
+      return;
+    }
+    ++answered_;
+  }
+
+  static inline ModalAnswers* current_ = nullptr;
+  ModalAnswers* previous_;
   ScopedModalHook hook_;
+  std::function<bool(QDialog*)> pending_;
+  int answered_ = 0;
 };
+
+// The next modal dialog, of type D, is answered by fn (see ModalAnswers).
+template <class D>
+void answerModal(std::function<void(D*)> fn) {
+  if (ModalAnswers* answers = ModalAnswers::current())
+    answers->next<D>(std::move(fn));
+  else
+    ADD_FAILURE() << "answerModal without a ModalAnswers in scope";
+}
 
 }  // namespace testsupport
 
-using testsupport::ModalAnswer;
+using testsupport::answerModal;
+using testsupport::ModalAnswers;
 using testsupport::ScopedMessageHook;
 using testsupport::ScopedModalHook;
