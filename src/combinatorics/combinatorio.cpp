@@ -18,11 +18,12 @@
 #include "platform/timer.h"
 #include "platform/win1252.h"
 
+namespace combinatorics {
+
 QPointer<Tcombina> combina;
 
 namespace {
 
-using namespace combinatorio;
 using colours::black;
 using colours::silver;
 using colours::yellow;
@@ -113,6 +114,13 @@ Tcombina::Tcombina(QWidget* owner) : Tstrumento(toolIndex, owner) {
   Timer1 = new platform::WindowTimer(
       1, [this] { Timer1Timer(); }, this);
   Timer1->setEnabled(false);
+  // A run-time error while listing: the hourglass goes back as at the end.
+  Timer1->setOnError([this] {
+    if (hourglassOn_) {
+      hourglassOn_ = false;
+      platform::setHourglass(false);
+    }
+  });
 
   useProgramCursor({aiuto, tipo, telementi, pelementi, pclasse, aggiorna});
   useBackingPicture(silver);
@@ -225,7 +233,7 @@ void Tcombina::aggiornaClick() {
   // The class stays within the kind's bounds; the up-down follows.
   int k = clampClass(kind_, n, pclasse->value());
   if (usesClass(kind_) && k != pclasse->value()) pclasse->setValue(k);
-  arrangementCount_ = combinatorio::arrangementCount(kind_, n, k);
+  arrangementCount_ = combinatorics::arrangementCount(kind_, n, k);
   elementCount_ = n;
   classSize_ = k;
 
@@ -315,3 +323,5 @@ void Tcombina::drawBullet(int x, int y, char letter) {
   backingCanvas().ellipse(x1, y1, x1 + d, y1 + d);
   backingCanvas().setBrush({black, platform::BrushStyle::Solid});
 }
+
+}  // namespace combinatorics

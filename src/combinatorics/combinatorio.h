@@ -21,6 +21,8 @@ namespace platform {
 class WindowTimer;
 }
 
+namespace combinatorics {
+
 class Tcombina : public Tstrumento {
   Q_OBJECT
  public:
@@ -62,7 +64,7 @@ class Tcombina : public Tstrumento {
   int columnWidth() const { return columnWidth_; }
   int charsPerLine() const { return charsPerLine_; }
   int lineHeight() const { return lineHeight_; }
-  const combinatorio::Listing& listing() const { return listing_; }
+  const combinatorics::Listing& listing() const { return listing_; }
   // Top of the black listing area.
   int listingTop() const;
   // Top-left corner of the cell of grouping i (from 1).
@@ -79,13 +81,13 @@ class Tcombina : public Tstrumento {
   void showArrangements(int count);
   void drawBullet(int x, int y, char letter);
 
-  combinatorio::Listing listing_;
+  combinatorics::Listing listing_;
   int kind_ = 0;
   int elementCount_ = 3;
   int classSize_ = 2;
   std::int32_t arrangementCount_ = 0;
   int shownCount_ = 0;
-  int symbolRow_ = combinatorio::letterRow;
+  int symbolRow_ = combinatorics::letterRow;
   bool bullets_ = false;
   int columnWidth_ = 4;
   int charsPerLine_ = 0;
@@ -95,3 +97,5 @@ class Tcombina : public Tstrumento {
 
 // The window variable of the unit: the open window, or null.
 extern QPointer<Tcombina> combina;
+
+}  // namespace combinatorics

@@ -15,11 +15,11 @@
 #include "platform/fonts.h"
 #include "platform/win1252.h"
 
+namespace combinatorics {
+
 QPointer<Tbinomio> binomio;
 
 namespace {
-
-using namespace triangolo;
 
 using colours::black;
 using colours::white;
@@ -203,3 +203,5 @@ void Tbinomio::viaClick() {
   }
   update();
 }
+
+}  // namespace combinatorics

@@ -14,6 +14,8 @@ class QSpinBox;
 class QToolBar;
 class QToolButton;
 
+namespace combinatorics {
+
 class Tbinomio : public Tstrumento {
   Q_OBJECT
  public:
@@ -51,3 +53,5 @@ class Tbinomio : public Tstrumento {
 
 // The window variable of the unit: the open window, or null.
 extern QPointer<Tbinomio> binomio;
+
+}  // namespace combinatorics

@@ -11,7 +11,7 @@
 #include "support/gallery.h"
 #include "support/toolwindow.h"
 
-using namespace combinatorio;
+using namespace combinatorics;
 
 namespace {
 

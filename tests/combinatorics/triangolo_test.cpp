@@ -10,7 +10,7 @@
 #include "support/gallery.h"
 #include "support/toolwindow.h"
 
-using namespace triangolo;
+using namespace combinatorics;
 
 namespace {
 

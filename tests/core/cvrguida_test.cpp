@@ -12,6 +12,7 @@
 #include "core/vgenerale.h"
 #include "platform/help.h"
 #include "support/gallery.h"
+#include "support/hooks.h"
 
 namespace {
 
@@ -74,19 +75,18 @@ TEST(HelpViewer, PagesOfTheBuiltInBooksAndANoticeForAMissingTopic) {
 
 TEST(HelpViewer, InstalledAsTheHandlerOfTheHelpCommands) {
   initCalvoraResources();
-  platform::HelpHandler previous = platform::setHelpHandler(nullptr);
+  ScopedHelpHandler restore(nullptr);  // the viewer installs itself
   installHelpViewer();
   platform::setHelpFile(QStringLiteral("Calvora.HLP"));
   platform::openHelpTopic(103);
   EXPECT_TRUE(helpViewer()->isVisible());
   EXPECT_TRUE(helpViewer()->currentPage().endsWith(QStringLiteral("calvora/103.html")));
   helpViewer()->close();
-  platform::setHelpHandler(previous);
 }
 
 TEST(HelpViewer, OpenedFromAModalDialogItIsInFrontAndOutlivesTheDialog) {
   initCalvoraResources();
-  platform::HelpHandler previous = platform::setHelpHandler(nullptr);
+  ScopedHelpHandler restore(nullptr);  // the viewer installs itself
   installHelpViewer();
   platform::setHelpFile(QStringLiteral("Calvoran.hlp"));
 
@@ -122,7 +122,6 @@ TEST(HelpViewer, OpenedFromAModalDialogItIsInFrontAndOutlivesTheDialog) {
   EXPECT_EQ(helpViewer(), viewer.data());
   EXPECT_EQ(viewer->parentWidget(), nullptr);
   viewer->close();
-  platform::setHelpHandler(previous);
 }
 
 }  // namespace

@@ -18,32 +18,41 @@
 #include <functional>
 #include <utility>
 
+#include "platform/help.h"
 #include "platform/services.h"
 
 namespace testsupport {
 
-class ScopedMessageHook {
+// A hook of one service for the scope: set(hook) installs it and returns
+// the one it replaced, which the destructor puts back.
+template <class Hook>
+class ScopedHook {
  public:
-  explicit ScopedMessageHook(platform::MessageHook hook)
-      : saved_(platform::setMessageHook(std::move(hook))) {}
-  ~ScopedMessageHook() { platform::setMessageHook(std::move(saved_)); }
-  ScopedMessageHook(const ScopedMessageHook&) = delete;
-  ScopedMessageHook& operator=(const ScopedMessageHook&) = delete;
+  ScopedHook(Hook (*set)(Hook), Hook hook) : set_(set), saved_(set(std::move(hook))) {}
+  ~ScopedHook() { set_(std::move(saved_)); }
+  ScopedHook(const ScopedHook&) = delete;
+  ScopedHook& operator=(const ScopedHook&) = delete;
 
  private:
-  platform::MessageHook saved_;
+  Hook (*set_)(Hook);
+  Hook saved_;
 };
 
-class ScopedModalHook {
- public:
+struct ScopedMessageHook : ScopedHook<platform::MessageHook> {
+  explicit ScopedMessageHook(platform::MessageHook hook)
+      : ScopedHook(&platform::setMessageHook, std::move(hook)) {}
+};
+struct ScopedModalHook : ScopedHook<platform::ModalHook> {
   explicit ScopedModalHook(platform::ModalHook hook)
-      : saved_(platform::setModalHook(std::move(hook))) {}
-  ~ScopedModalHook() { platform::setModalHook(std::move(saved_)); }
-  ScopedModalHook(const ScopedModalHook&) = delete;
-  ScopedModalHook& operator=(const ScopedModalHook&) = delete;
-
- private:
-  platform::ModalHook saved_;
+      : ScopedHook(&platform::setModalHook, std::move(hook)) {}
+};
+struct ScopedShellHook : ScopedHook<platform::ShellHook> {
+  explicit ScopedShellHook(platform::ShellHook hook)
+      : ScopedHook(&platform::setShellHook, std::move(hook)) {}
+};
+struct ScopedHelpHandler : ScopedHook<platform::HelpHandler> {
+  explicit ScopedHelpHandler(platform::HelpHandler handler)
+      : ScopedHook(&platform::setHelpHandler, std::move(handler)) {}
 };
 
 // The answers to the modal dialogs of a test, given before the action that
@@ -108,5 +117,7 @@ void answerModal(std::function<void(D*)> fn) {
 
 using testsupport::answerModal;
 using testsupport::ModalAnswers;
+using testsupport::ScopedHelpHandler;
 using testsupport::ScopedMessageHook;
 using testsupport::ScopedModalHook;
+using testsupport::ScopedShellHook;
