@@ -46,9 +46,7 @@ bool verificaCampi(std::vector<EntryField>& fields, const std::string& prefix,
                    std::string& message);
 
 // A coefficient field: checked in mode 0, then compiled in slot 2 and
-// evaluated at once. Leaves parseOk false when it passed. It runs while the
-// user types: a dialog passes its own copies of the text and the value and
-// writes them to the tool's variables in its OK (Cancel commits nothing).
+// evaluated at once. Leaves parseOk false when it passed.
 void valutaCoefficiente(const std::string& typed, std::string& stored, bool& fieldOk, Single& value,
                         const std::string& emptyMessage = "Stringa vuota");
 

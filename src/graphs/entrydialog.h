@@ -26,6 +26,10 @@
 //     }
 //   };
 //
+// A coefficient field (valutaCoefficiente, run while the user types) is
+// given the dialog's own copies of its text and value; the dialog's OK
+// writes them to the tool's variables, so that Cancel commits nothing.
+//
 // The one-function dialogs are Timmissione (graphs/immissione.h) with their
 // own OneFunctionEntry record.
 #pragma once
