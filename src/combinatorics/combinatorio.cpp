@@ -40,10 +40,6 @@ constexpr int classRow = 56;
 constexpr int newDataHintRow = 3;
 constexpr int helpHintRow = 4;
 
-QString hintText(int row) {
-  return tableText(hintTexts, row);
-}
-
 QFont formFont(bool bold) {
   platform::Font f;
   f.bold = bold;
@@ -69,11 +65,11 @@ Tcombina::Tcombina(QWidget* owner) : Tstrumento(toolIndex, owner) {
   tipo->setStyleSheet(QStringLiteral(
       "QComboBox { background: black; color: white; font-weight: bold; }"
       "QComboBox QAbstractItemView { background: black; color: white; font-weight: bold; }"));
-  for (int i = 0; i < kindCount; ++i) tipo->addItem(hintText(kindRow + i));
+  for (int i = 0; i < kindCount; ++i) tipo->addItem(tableText(hintTexts, kindRow + i));
   telementi = new QComboBox;
   telementi->setObjectName(QStringLiteral("telementi"));
   telementi->setFixedWidth(77);
-  for (int i = 0; i < 3; ++i) telementi->addItem(hintText(elementKindRow + i));
+  for (int i = 0; i < 3; ++i) telementi->addItem(tableText(hintTexts, elementKindRow + i));
   elementi = makeReadout(nullptr, {"elementi", "3", 24});
   pelementi = makeUpDown(nullptr, {"pelementi", 1, maxElements, 3});
   classe = makeReadout(nullptr, {"classe", "2", 24});
@@ -141,8 +137,8 @@ Tcombina::Tcombina(QWidget* owner) : Tstrumento(toolIndex, owner) {
 
   tipo->setCurrentIndex(0);
   classRule();
-  Label1->setText(hintText(elementCountRow));
-  Label2->setText(hintText(classRow));
+  Label1->setText(tableText(hintTexts, elementCountRow));
+  Label2->setText(tableText(hintTexts, classRow));
   for (QLabel* l : labels) l->adjustSize();
   tipoChange();
   telementi->setCurrentIndex(0);
@@ -213,7 +209,7 @@ void Tcombina::tipoChange() {
   Label2->setVisible(withClass);
   classe->setEnabled(withClass);
   pclasse->setEnabled(withClass);
-  const QString name = hintText(kindRow + std::max(kind, 0));
+  const QString name = tableText(hintTexts, kindRow + std::max(kind, 0));
   const int w = backingCanvas().textWidth(name + QStringLiteral("AAAAAA"));
   Panel2->setGeometry(width() - w - 20, Panel2->y(), w, Panel2->height());
   Panel2->setText(name);
@@ -225,8 +221,8 @@ void Tcombina::aggiornaClick() {
   backingCanvas().setPen({black, 1, platform::PenStyle::Solid});
   backingCanvas().rectangle(0, listingTop(), width(), height());
 
-  Label1->setText(hintText(elementCountRow) + elementi->text());
-  Label2->setText(hintText(classRow) + classe->text());
+  Label1->setText(tableText(hintTexts, elementCountRow) + elementi->text());
+  Label2->setText(tableText(hintTexts, classRow) + classe->text());
 
   kind_ = std::max(tipo->currentIndex(), 0);
   const int n = pelementi->value();
