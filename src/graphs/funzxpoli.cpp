@@ -62,7 +62,6 @@ class DrawButtonGuard {
 
 Tfpoli::Tfpoli(QWidget* owner) : PlotTool(fpoliMember, owner) {
   fpoli = this;
-  setMouseTracking(true);
   variableMode = 1;
   angleFactor = 1;
   graphFunctionText = "x^3 + 2x^2 - x - 2";
@@ -522,11 +521,6 @@ void Tfpoli::FormMouseMove(int x, int y) {
   window_->moveTo(x, 0);
   window_->lineTo(x, height());
   update();
-}
-
-void Tfpoli::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint p = event->position().toPoint();
-  platform::guarded([&] { FormMouseMove(p.x(), p.y()); });
 }
 
 void Tfpoli::mouseReleaseEvent(QMouseEvent* event) {

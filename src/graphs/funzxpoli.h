@@ -62,7 +62,7 @@ class Tfpoli : public PlotTool {
   void Timer1Timer();
   void Timer2Timer();
   void FormMouseUp();
-  void FormMouseMove(int x, int y);
+  void FormMouseMove(int x, int y) override;
 
   // State, for the table, the indicator and the tests.
   const PointList& zeroPoints() const { return zeros_; }
@@ -88,7 +88,6 @@ class Tfpoli : public PlotTool {
   void prepareNewFunction() override;
   void confirmNewFunction() override;
   void FormClose() override;
-  void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:

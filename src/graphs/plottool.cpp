@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QSpinBox>
 #include <QToolButton>
@@ -11,6 +12,7 @@
 #include "core/tabletext.h"
 #include "graphs/entrydialog.h"
 #include "graphs/plotcanvas.h"
+#include "platform/application.h"
 #include "platform/canvas.h"
 #include "platform/hints.h"
 #include "platform/services.h"
@@ -59,6 +61,7 @@ PlotTool::Radians::~Radians() {
 
 PlotTool::PlotTool(const PlotMember& member, QWidget* owner)
     : Tstrumento(member.k, owner), member_(member) {
+  setMouseTracking(true);
   bar_ = makeControlBar(this, {"ToolBar1", ControlBarLook::Row, 30});
   ToolBar1 = bar_.bar;
 
@@ -129,6 +132,11 @@ void PlotTool::finishControls() {
   // The window's picture, black of the client size.
   useBackingPicture(colours::black);
   window_ = &backingCanvas();
+}
+
+void PlotTool::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  platform::guarded([&] { FormMouseMove(p.x(), p.y()); });
 }
 
 void PlotTool::FormClose() {

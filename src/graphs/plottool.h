@@ -18,19 +18,23 @@
 //       addDrawButtons();                  // disegna, aggiorna
 //       addHelpButton();                   // aiuto
 //       finishControls();                  // bars placed, pictures black
+//       useProgramCursor({aiuto, modulo, cscalax, cscalay, aggiorna, disegna});
 //       onClick(aggiorna, this, [this] { aggiornaClick(); });
 //       onClick(disegna, this, [this] { disegnaClick(); });
+//       Timer1->setOnError([this] { ... buttons back as at the animation's end });
 //     }
-//     void aggiornaClick() {
-//       if (!nuovaFunzione(new TImmitrasf(this, ...), ftrasfText)) return;
+//     void aggiornaClick() {  // its entry dialog: a Timmissione of its own record
+//       nuovaFunzione(new Timmissione(this, ftrasfText, ftrasfHints, immitrasfEntry),
+//                     ftrasfText);
 //     }
 //    protected:
 //     void prepareNewFunction() override;   // the member's own preparation
 //     void confirmNewFunction() override;   // its cached results reset
 //     void disegnaClick() {
+//       if (graphDrawn()) { ... show the saved picture; return; }
 //       Radians radians;                    // sin x is the sine of x radians
 //       beginFullDrawing();                 // scales, origin, pointer, axes
-//       ...
+//       ... compile, draw into *window(), copy the picture
 //       setPictureValid(true);
 //     }
 //   };
@@ -97,6 +101,9 @@ class PlotTool : public Tstrumento {
   // mostraCoordinate: the read-out at a pointer position. Returns whether
   // it is shown.
   bool mostraCoordinate(int x, int y);
+  // The pointer moved over the drawing (mouse tracking is on): the
+  // read-out; a member adds its own (an indicator line) after it.
+  virtual void FormMouseMove(int x, int y) { mostraCoordinate(x, y); }
 
   // angleFactor 1 while it exists; the previous value afterwards.
   class Radians {
@@ -145,6 +152,7 @@ class PlotTool : public Tstrumento {
 
   void FormActivate() override { formactivate(); }
   void FormClose() override;
+  void mouseMoveEvent(QMouseEvent* event) override;
 
   PlotFrame frame_;
 
