@@ -11,8 +11,8 @@ namespace {
 
 // The bands of the continuity rule, from the tool's record: f, the zero
 // search and f'' share one; f' and the tangent animation have the other.
-const int fBand = fpoliMember.lowerBound;
-const int derivativeBand = fpoliMember.secondLowerBound;
+const int fBand = fpoliMember.curve.lowerBound;
+const int derivativeBand = fpoliMember.second.lowerBound;
 
 constexpr Single derivativeStep = 0.001f;
 constexpr Single secondDerivativeStep = 0.02f;

@@ -9,7 +9,9 @@
 //   frame.unitaGriglia = static_cast<int>(gridUnitFor(m, platform::screenWidth()));
 //   applyOrigin(m, frame);                                 // attivaGrafico
 //   const Readout r = mostraCoordinate(m, frame, x, y, graphDrawn);
-//   c.test(v, ok, frame.clientHeight, m.lowerBound, bandShift(m, frame));
+//   c.test(v, ok, frame.clientHeight, m.curve.lowerBound, bandShift(m.curve.shift, frame));
+//
+// A new member adds its row to the table in plotmembers.cpp.
 //
 // Plain C++, no Qt.
 #pragma once
@@ -60,36 +62,40 @@ struct PlotMember {
   const char* className;
   int k;  // the tool's index in toolClosed
 
-  // attivaGrafico.
-  OriginPolicy origin;
-  bool activationColours;  // font and pen white, xValue := 0
+  struct Activation {  // attivaGrafico
+    OriginPolicy origin;
+    bool colours;  // font and pen white, xValue := 0
+  } activation;
 
-  // Controls.
-  ScaleCombos scales;
-  int scaleHintRowX;  // hintTexts rows of the combos' hints
-  int scaleHintRowY;
-  bool centreUpDowns;  // pcx, pcy with cx, cy
+  struct Controls {
+    ScaleCombos scales;
+    int hintRowX;  // hintTexts rows of the combos' hints
+    int hintRowY;
+    bool centreUpDowns;  // pcx, pcy with cx, cy
+  } controls;
 
-  // Grid and axes (disegnaAssi).
-  GridUnitRule gridUnit;
-  bool byteGridUnit;  // kept in a Byte: capped at 255
-  bool honoursGrid;   // the grid option; false: ticks only
-  bool silverAxes;    // false: gray axes
+  struct Grid {  // disegnaAssi
+    GridUnitRule unit;
+    bool byteUnit;       // kept in a Byte: capped at 255
+    bool honoursOption;  // the grid option; false: ticks only
+    bool silverAxes;     // false: gray axes
+  } grid;
 
-  // mostraCoordinate.
-  const char* readoutLabel;  // "Label4"
-  ReadoutShown readoutShown;
-  ReadoutAlign readoutAlign;
-  int readoutDecimals;
-  bool indicatorLine;  // an indicator over the read-out (the tool draws it)
+  struct ReadoutRule {  // mostraCoordinate
+    const char* label;  // "Label4"
+    ReadoutShown shown;
+    ReadoutAlign align;
+    int decimals;
+    bool indicatorLine;  // an indicator over the read-out (the tool draws it)
+  } readout;
 
   // puntoVisibile: the band's lower bound in client heights (its upper
   // bound is 5) and its centre, for the curve and for the tool's second
   // routine (f' and the tangent animation in Tfpoli).
-  int lowerBound;
-  int secondLowerBound;
-  BandShift shift;
-  BandShift secondShift;
+  struct Band {
+    int lowerBound;
+    BandShift shift;
+  } curve, second;
 };
 
 // The members.

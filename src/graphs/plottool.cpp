@@ -72,19 +72,19 @@ PlotTool::PlotTool(const PlotMember& member, QWidget* owner)
 }
 
 void PlotTool::addScaleCombos() {
-  if (member_.scales == ScaleCombos::None) return;
-  cscalax = scaleCombo(ToolBar1, "cscalax", member_.scaleHintRowX);
+  if (member_.controls.scales == ScaleCombos::None) return;
+  cscalax = scaleCombo(ToolBar1, "cscalax", member_.controls.hintRowX);
   bar_.add(cscalax);
   onChange(cscalax, this, [this] { cscalaxChange(); });
-  if (member_.scales == ScaleCombos::Both) {
-    cscalay = scaleCombo(ToolBar1, "cscalay", member_.scaleHintRowY);
+  if (member_.controls.scales == ScaleCombos::Both) {
+    cscalay = scaleCombo(ToolBar1, "cscalay", member_.controls.hintRowY);
     bar_.add(cscalay);
     onChange(cscalay, this, [this] { cscalaxChange(); });
   }
 }
 
 void PlotTool::addCentreUpDowns() {
-  if (!member_.centreUpDowns) return;
+  if (!member_.controls.centreUpDowns) return;
   pcx = makeUpDown(ToolBar1, {"pcx", -50, 50, 0, false, UpDownLook::DarkNumber, centreXHintRow});
   pcy = makeUpDown(ToolBar1, {"pcy", -50, 50, 0, false, UpDownLook::DarkNumber, centreYHintRow});
   bar_.add({pcx, pcy});
@@ -114,7 +114,7 @@ void PlotTool::finishControls() {
   sotto->setGeometry(0, h - bar, w, bar);
   Label1 = makeBarLabel(sotto, "Label1", colours::yellow);
   Label2 = makeBarLabel(sotto, "Label2", colours::aqua);
-  Label4 = makeBarLabel(sotto, member_.readoutLabel, colours::black);
+  Label4 = makeBarLabel(sotto, member_.readout.label, colours::black);
   Progresso = new QProgressBar(sotto);
   Progresso->setObjectName(QStringLiteral("Progresso"));
   Progresso->setRange(0, 100);
@@ -145,7 +145,7 @@ void PlotTool::FormClose() {
 
 void PlotTool::formactivate() {
   if (!window_) return;
-  if (member_.activationColours || member_.origin == OriginPolicy::None) {
+  if (member_.activation.colours || member_.activation.origin == OriginPolicy::None) {
     window_->font().color = colours::white;
     window_->setPenColor(colours::white);
   }
@@ -153,7 +153,7 @@ void PlotTool::formactivate() {
   if (pcx) frame_.centreX = pcx->value();
   if (pcy) frame_.centreY = pcy->value();
   applyOrigin(member_, frame_);
-  if (member_.activationColours) xValue = 0;
+  if (member_.activation.colours) xValue = 0;
 }
 
 void PlotTool::cscalaxChange() {
@@ -198,7 +198,7 @@ void PlotTool::beginFullDrawing() {
   applyOrigin(member_, frame_);
   for (QWidget* c : std::initializer_list<QWidget*>{cscalax, cscalay, pcx, pcy})
     if (c) c->setEnabled(false);
-  if (window_) disegnaAssi(*window_, frame_, member_.honoursGrid && showGrid);
+  if (window_) disegnaAssi(*window_, frame_, member_.grid.honoursOption && showGrid);
 }
 
 void PlotTool::placeBottomBar() {

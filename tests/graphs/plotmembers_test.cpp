@@ -75,9 +75,9 @@ TEST(PlotMembers, ReadoutByMember) {
 TEST(PlotMembers, Bands) {
   PlotFrame f = testFrame();
   f.centreY = 2;
-  EXPECT_EQ(fpoliMember.lowerBound, -3);
-  EXPECT_EQ(fpoliMember.secondLowerBound, -4);
-  EXPECT_FLOAT_EQ(bandShift(fpoliMember.shift, f), 102);
-  EXPECT_FLOAT_EQ(bandShift(fzeriMember.shift, f), 0);
-  EXPECT_FLOAT_EQ(bandShift(lagrangeMember.secondShift, f), 51);
+  EXPECT_EQ(fpoliMember.curve.lowerBound, -3);
+  EXPECT_EQ(fpoliMember.second.lowerBound, -4);
+  EXPECT_FLOAT_EQ(bandShift(fpoliMember.curve.shift, f), 102);
+  EXPECT_FLOAT_EQ(bandShift(fzeriMember.curve.shift, f), 0);
+  EXPECT_FLOAT_EQ(bandShift(lagrangeMember.second.shift, f), 51);
 }
