@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <cstdint>
 
-#include "combinatorics/combinatoricswindow.h"
 #include "combinatorics/combinatoriomodel.h"
+#include "core/strumento.h"
 
 class QComboBox;
 class QFrame;
@@ -21,7 +21,9 @@ namespace platform {
 class WindowTimer;
 }
 
-class Tcombina : public CombinatoricsWindow {
+namespace combinatorics {
+
+class Tcombina : public Tstrumento {
   Q_OBJECT
  public:
   explicit Tcombina(QWidget* owner);
@@ -62,7 +64,7 @@ class Tcombina : public CombinatoricsWindow {
   int columnWidth() const { return columnWidth_; }
   int charsPerLine() const { return charsPerLine_; }
   int lineHeight() const { return lineHeight_; }
-  const combinatorio::Listing& listing() const { return listing_; }
+  const combinatorics::Listing& listing() const { return listing_; }
   // Top of the black listing area.
   int listingTop() const;
   // Top-left corner of the cell of grouping i (from 1).
@@ -71,7 +73,7 @@ class Tcombina : public CombinatoricsWindow {
  protected:
   void FormClose() override;
   void paintNewPicture(platform::Canvas& picture) override;
-  void placeBars() override;
+  void barsPlaced() override;
 
  private:
   void classRule();
@@ -79,13 +81,13 @@ class Tcombina : public CombinatoricsWindow {
   void showArrangements(int count);
   void drawBullet(int x, int y, char letter);
 
-  combinatorio::Listing listing_;
+  combinatorics::Listing listing_;
   int kind_ = 0;
   int elementCount_ = 3;
   int classSize_ = 2;
   std::int32_t arrangementCount_ = 0;
   int shownCount_ = 0;
-  int symbolRow_ = combinatorio::letterRow;
+  int symbolRow_ = combinatorics::letterRow;
   bool bullets_ = false;
   int columnWidth_ = 4;
   int charsPerLine_ = 0;
@@ -95,3 +97,5 @@ class Tcombina : public CombinatoricsWindow {
 
 // The window variable of the unit: the open window, or null.
 extern QPointer<Tcombina> combina;
+
+}  // namespace combinatorics

@@ -7,7 +7,7 @@
 #include "core/texttables.h"
 #include "platform/runtimeerror.h"
 
-namespace combinatorio {
+namespace combinatorics {
 
 namespace {
 
@@ -236,4 +236,4 @@ Rgb bulletColour(char letter) {
   return colours[i];
 }
 
-}  // namespace combinatorio
+}  // namespace combinatorics

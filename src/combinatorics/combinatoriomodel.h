@@ -10,7 +10,7 @@
 
 #include "core/vgenerale.h"
 
-namespace combinatorio {
+namespace combinatorics {
 
 // The kinds, by the index of the kind combo box.
 enum Kind : int {
@@ -83,4 +83,4 @@ struct Rgb {
 // Bullet colour of a letter A..F: white, yellow, fuchsia, green, aqua, red.
 Rgb bulletColour(char letter);
 
-}  // namespace combinatorio
+}  // namespace combinatorics

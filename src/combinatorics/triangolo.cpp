@@ -7,18 +7,24 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "combinatorics/updown.h"
+#include "core/colours.h"
+#include "core/guardedhandlers.h"
+#include "core/tabletext.h"
+#include "core/windowbuilders.h"
+#include "platform/canvas.h"
+#include "platform/fonts.h"
 #include "platform/win1252.h"
+
+namespace combinatorics {
 
 QPointer<Tbinomio> binomio;
 
 namespace {
 
-using namespace triangolo;
+using colours::black;
+using colours::white;
 
 constexpr int toolIndex = 36;
-const QColor black(0, 0, 0);
-const QColor white(255, 255, 255);
 
 constexpr int formulaTitleRow = 94;  // captionTexts
 constexpr int fullModeRow = 95;
@@ -26,6 +32,7 @@ constexpr int coefficientModeRow = 96;
 constexpr int degreeHintRow = 151;  // hintTexts
 constexpr int coefficientHintRow = 152;
 constexpr int newDataHintRow = 3;
+constexpr int helpHintRow = 4;
 
 // The form's font: "MS Serif", bold, white, 8 points.
 platform::Font formFont() {
@@ -37,53 +44,50 @@ platform::Font formFont() {
   return f;
 }
 
-QString fromTable(const std::string& text) {
-  return platform::fromWin1252(text);
-}
-
 }  // namespace
 
-Tbinomio::Tbinomio(QWidget* owner) : CombinatoricsWindow(toolIndex, owner, black) {
+Tbinomio::Tbinomio(QWidget* owner) : Tstrumento(toolIndex, owner) {
   setFont(platform::toQFont(formFont()));
   auto pal = palette();
   pal.setColor(QPalette::Window, black);
   pal.setColor(QPalette::WindowText, white);
   setPalette(pal);
 
-  ControlBar1 = makeControlBar(QStringLiteral("ControlBar1"), ToolBar1);
+  ControlBar bar = makeControlBar(this, {"ControlBar1", ControlBarLook::SilverToolBar});
+  ControlBar1 = bar.bar;
+  ToolBar1 = bar.toolBar;
 
   tipo = new QComboBox;
+  tipo->setObjectName(QStringLiteral("tipo"));
   tipo->setFixedWidth(89);
   tipo->setStyleSheet(
       QStringLiteral("QComboBox { background: black; color: white; }"
                      "QComboBox QAbstractItemView { background: black; color: white; }"));
-  tipo->addItem(text(captionTexts, fullModeRow));
-  tipo->addItem(text(captionTexts, coefficientModeRow));
+  tipo->addItem(tableText(captionTexts, fullModeRow));
+  tipo->addItem(tableText(captionTexts, coefficientModeRow));
   // 89 wide, or wider when an item's text needs it.
   tipo->setFixedWidth(std::max(89, tipo->sizeHint().width()));
-  potenza = combinatorio::makeUpDownEdit(nullptr, QStringLiteral("4"), 28);
-  ppotenza = combinatorio::makeUpDown(nullptr, minDegree, maxFullDegree, 4);
-  coeff = combinatorio::makeUpDownEdit(nullptr, QStringLiteral("2"), 28, false);
-  pcoeff = combinatorio::makeUpDown(nullptr, 0, 4, 2);
+  potenza = makeReadout(nullptr, {"potenza", "4", 28});
+  ppotenza = makeUpDown(nullptr, {"ppotenza", minDegree, maxFullDegree, 4});
+  coeff = makeReadout(nullptr, {"coeff", "2", 28, false});
+  pcoeff = makeUpDown(nullptr, {"pcoeff", 0, 4, 2});
   coeff->setEnabled(false);
   pcoeff->setEnabled(false);
-  via = combinatorio::makeToolButton(3, newDataHintRow);
-  aiuto = combinatorio::makeToolButton(1, 4);
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{tipo, potenza, ppotenza, coeff, pcoeff, via, aiuto})
-    ToolBar1->addWidget(w);
-  ControlBar1->adjustSize();
+  via = makeToolButton(nullptr, {"via", 3, newDataHintRow});
+  aiuto = makeToolButton(nullptr, {"aiuto", 1, helpHintRow});
+  bar.add({tipo, potenza, ppotenza, coeff, pcoeff, via, aiuto});
+  bar.finish();
 
-  sotto = makeBottomBar();
+  sotto = makeBottomBar(this, colours::silver);
   sizeBottomBar(sotto, {});
 
-  StaticText1 = combinatorio::makePlainLabel(this);
+  StaticText1 = makePlainLabel(this, "StaticText1");
   StaticText1->move(16, 56);
   StaticText1->hide();
-  StaticText2 = combinatorio::makePlainLabel(this);
+  StaticText2 = makePlainLabel(this, "StaticText2");
   StaticText2->move(16, StaticText2->y());
   StaticText2->hide();
-  StaticText2->setText(text(captionTexts, formulaTitleRow));
+  StaticText2->setText(tableText(captionTexts, formulaTitleRow));
   StaticText2->adjustSize();
 
   useProgramCursor({aiuto, via});
@@ -99,24 +103,25 @@ Tbinomio::Tbinomio(QWidget* owner) : CombinatoricsWindow(toolIndex, owner, black
   coefficientIndex_ = 2;
   binomialDegree_ = 4;
 
-  fitPicture();
-  canvas_->setFont(formFont());
-  canvas_->setBrush({black, platform::BrushStyle::Solid});
+  useBackingPicture(black);
+  placeBars(ControlBar1, sotto);
+  backingCanvas().setFont(formFont());
+  backingCanvas().setBrush({black, platform::BrushStyle::Solid});
 
-  connect(tipo, &QComboBox::currentIndexChanged, this, [this] { tipoChange(); });
-  connect(ppotenza, &QSpinBox::valueChanged, this, [this] { ppotenzaClick(); });
-  connect(pcoeff, &QSpinBox::valueChanged, this, [this] { pcoeffClick(); });
+  onChange(tipo, this, [this] { tipoChange(); });
+  onChange(ppotenza, this, [this] { ppotenzaClick(); });
+  onChange(pcoeff, this, [this] { pcoeffClick(); });
   // The edit is bound to its up-down: a number typed in it moves the
   // up-down (within 0..n), and leaving it shows the up-down's position.
-  connect(coeff, &QLineEdit::textEdited, this, [this](const QString& typed) {
+  onSignal(coeff, &QLineEdit::textEdited, this, [this] {
     bool ok = false;
-    const int v = typed.trimmed().toInt(&ok);
+    const int v = coeff->text().trimmed().toInt(&ok);
     if (ok) pcoeff->setValue(v);
   });
-  connect(coeff, &QLineEdit::editingFinished, this,
-          [this] { coeff->setText(QString::number(pcoeff->value())); });
-  connect(via, &QToolButton::clicked, this, [this] { viaClick(); });
-  connect(aiuto, &QToolButton::clicked, this, [this] { aiutoClick(); });
+  onSignal(coeff, &QLineEdit::editingFinished, this,
+           [this] { coeff->setText(QString::number(pcoeff->value())); });
+  onClick(via, this, [this] { viaClick(); });
+  onClick(aiuto, this, [this] { aiutoClick(); });
 }
 
 Tbinomio::~Tbinomio() = default;
@@ -161,7 +166,7 @@ void Tbinomio::viaClick() {
   const bool full = fullMode();
   const int n = binomialDegree_;
   const int k = coefficientIndex_;
-  platform::Canvas& c = *canvas_;
+  platform::Canvas& c = backingCanvas();
 
   // 1. Mode and labels.
   if (full) {
@@ -171,7 +176,7 @@ void Tbinomio::viaClick() {
     StaticText2->show();
   } else {
     StaticText1->setText(
-        fromTable(coefficientTitle(platform::toWin1252(coeff->text()), k, language)));
+        platform::fromWin1252(coefficientTitle(platform::toWin1252(coeff->text()), k, language)));
     StaticText1->adjustSize();
     StaticText1->show();
     StaticText2->hide();
@@ -198,3 +203,5 @@ void Tbinomio::viaClick() {
   }
   update();
 }
+
+}  // namespace combinatorics

@@ -4,8 +4,8 @@
 
 #include <QPointer>
 
-#include "combinatorics/combinatoricswindow.h"
 #include "combinatorics/triangolomodel.h"
+#include "core/strumento.h"
 
 class QComboBox;
 class QLabel;
@@ -14,7 +14,9 @@ class QSpinBox;
 class QToolBar;
 class QToolButton;
 
-class Tbinomio : public CombinatoricsWindow {
+namespace combinatorics {
+
+class Tbinomio : public Tstrumento {
   Q_OBJECT
  public:
   explicit Tbinomio(QWidget* owner);
@@ -51,3 +53,5 @@ class Tbinomio : public CombinatoricsWindow {
 
 // The window variable of the unit: the open window, or null.
 extern QPointer<Tbinomio> binomio;
+
+}  // namespace combinatorics

@@ -4,7 +4,7 @@
 
 #include "core/texttables.h"
 
-namespace triangolo {
+namespace combinatorics {
 
 namespace {
 
@@ -113,4 +113,4 @@ std::string coefficientTitle(const std::string& indexText, int k, Byte lang) {
   return indexText + ordinalSuffix(k, lang) + hintTexts.cell(coefficientWordRow, lang);
 }
 
-}  // namespace triangolo
+}  // namespace combinatorics

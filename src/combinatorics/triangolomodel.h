@@ -8,7 +8,7 @@
 
 #include "core/vgenerale.h"
 
-namespace triangolo {
+namespace combinatorics {
 
 inline constexpr int minDegree = 2;
 inline constexpr int maxFullDegree = 12;         // the triangle's last row
@@ -54,4 +54,4 @@ std::string ordinalSuffix(int k, Byte lang);
 // The single term's title: the index text, its suffix and "coefficient".
 std::string coefficientTitle(const std::string& indexText, int k, Byte lang);
 
-}  // namespace triangolo
+}  // namespace combinatorics

@@ -6,7 +6,7 @@
 #include <QStyle>
 
 #include "core/lingue.h"
-#include "core/texttables.h"
+#include "core/tabletext.h"
 #include "platform/fonts.h"
 #include "platform/services.h"
 #include "platform/win1252.h"
@@ -22,15 +22,9 @@ void centreLabel(QLabel* label, int windowWidth) {
 }  // namespace
 
 Tversione::Tversione(QWidget* owner, const std::string& refusedFileName)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowStaysOnTopHint) {
-  setObjectName("versione");
-  setFixedSize(309, 134);
-  setAutoFillBackground(true);
-  QPalette silver = palette();
-  silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-  setPalette(silver);
-
+    : ProgramDialog(owner, {"versione", 309, 134, colours::silver,
+                            Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowStaysOnTopHint}) {
   Image1 = new QLabel(this);
   Image1->setObjectName("Image1");
   Image1->setGeometry(8, 8, 32, 32);
@@ -48,20 +42,14 @@ Tversione::Tversione(QWidget* owner, const std::string& refusedFileName)
   Label1->move(0, 44);
   Label2->move(0, 66);
 
-  BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-  BitBtn1->setObjectName("BitBtn1");
-  BitBtn1->setGeometry((309 - 75) / 2, 96, 75, 25);
-  BitBtn1->setDefault(true);
-  connect(BitBtn1, &QPushButton::clicked, this, &Tversione::BitBtn1Click);
+  addDialogButton(DialogButton::Ok, QRect((309 - 75) / 2, 96, 75, 25));
 
   // FormCreate.
-  setWindowTitle(platform::fromWin1252(captionTexts[0]));
-  Label1->setText(platform::fromWin1252(captionTexts[98]));
+  setWindowTitle(tableText(captionTexts, 0));
+  Label1->setText(tableText(captionTexts, 98));
   Label2->setText(QString::fromStdString(fileNameWithoutPath(refusedFileName)));
   centreLabel(Label1, width());
   centreLabel(Label2, width());
-
-  move((platform::screenWidth() - width()) / 2, (platform::screenHeight() - height()) / 2);
 }
 
 void Tversione::BitBtn1Click() {

@@ -2,13 +2,13 @@
 // file (without its folders) under "The program cannot open file".
 #pragma once
 
-#include <QDialog>
 #include <string>
 
-class QLabel;
-class QPushButton;
+#include "core/programdialog.h"
 
-class Tversione : public QDialog {
+class QLabel;
+
+class Tversione : public ProgramDialog {
   Q_OBJECT
  public:
   // The refused file's name as the user chose it (the file system's name,
@@ -18,9 +18,8 @@ class Tversione : public QDialog {
   QLabel* Image1;
   QLabel* Label1;
   QLabel* Label2;
-  QPushButton* BitBtn1;
 
-  void BitBtn1Click();
+  void BitBtn1Click() override;
 
  protected:
   // FormMouseDown: a press on the background beeps.

@@ -13,7 +13,10 @@
 #include <limits>
 #include <numbers>
 
+#include "core/colours.h"
+#include "core/guardedhandlers.h"
 #include "core/strumento.h"
+#include "core/tabletext.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/help.h"
@@ -127,7 +130,7 @@ void CalculatorModel::memoryClear() {
 
 namespace {
 
-constexpr int helpTopic = 101;
+constexpr int calculatorHelpTopic = 101;
 constexpr int keyWidth = 41;
 constexpr int keyHeight = 32;
 constexpr int keyStepX = 44;
@@ -182,13 +185,10 @@ const std::vector<CalculatorKey>& calculatorKeys() {
   return keys;
 }
 
-TCalcola::TCalcola(QWidget* owner) : QDialog(owner, dialogWindowFlags | Qt::WindowStaysOnTopHint) {
-  setObjectName("Calcola");
-  setFixedSize(281, 404);
-  setAutoFillBackground(true);
-  QPalette silver = palette();
-  silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-  setPalette(silver);
+TCalcola::TCalcola(QWidget* owner)
+    : ProgramDialog(owner, {"Calcola", 281, 404, colours::silver,
+                            dialogWindowFlags | Qt::WindowStaysOnTopHint}) {
+  setHelpTopic(calculatorHelpTopic);
   const QFont normal = platform::designFont("MS Sans Serif", 8);
   setFont(normal);
 
@@ -238,7 +238,7 @@ TCalcola::TCalcola(QWidget* owner) : QDialog(owner, dialogWindowFlags | Qt::Wind
     b->setStyleSheet(modeLook);
     b->setCheckable(true);
     modes->addButton(b);
-    connect(b, &QToolButton::clicked, this, &TCalcola::gradiClick);
+    onClick(b, this, [this] { gradiClick(); });
   }
   gradi->setChecked(true);
   platform::setHint(gradi, QStringLiteral("gradi"));
@@ -250,7 +250,7 @@ TCalcola::TCalcola(QWidget* owner) : QDialog(owner, dialogWindowFlags | Qt::Wind
   Label1->setGeometry(8, 98, 265, 22);
   Label1->setAutoFillBackground(true);
   QPalette navy = Label1->palette();
-  navy.setColor(QPalette::Window, QColor(0x00, 0x00, 0x80));
+  navy.setColor(QPalette::Window, colours::navy);
   navy.setColor(QPalette::WindowText, Qt::white);
   Label1->setPalette(navy);
   Label1->setFont(platform::designFont("MS Sans Serif", 8, true));
@@ -272,35 +272,33 @@ TCalcola::TCalcola(QWidget* owner) : QDialog(owner, dialogWindowFlags | Qt::Wind
       button->setText(caption);
     }
     platform::setHint(button, QString::fromUtf8(k.hint));
-    connect(button, &QPushButton::clicked, this, [this, button] { Button14Click(button); });
+    onClick(button, this, [this, button] { Button14Click(button); });
     keys_.push_back(button);
   }
 
-  BitBtn3 = new QPushButton(QStringLiteral("?"), this);
-  BitBtn3->setObjectName("BitBtn3");
+  addDialogButton(DialogButton::Help,
+                  QRect(8 + 3 * keyStepX, keypadTop + 6 * keyStepY, keyWidth, keyHeight));
+  BitBtn3->setText(QStringLiteral("?"));
   BitBtn3->setAutoDefault(false);
   BitBtn3->setFocusPolicy(Qt::NoFocus);
-  BitBtn3->setGeometry(8 + 3 * keyStepX, keypadTop + 6 * keyStepY, keyWidth, keyHeight);
   platform::setHint(BitBtn3, QStringLiteral("guida"));
-  connect(BitBtn3, &QPushButton::clicked, this, &TCalcola::BitBtn3Click);
 
   OKBtn = new QPushButton(QStringLiteral("Off"), this);
   OKBtn->setObjectName("OKBtn");
   OKBtn->setDefault(true);
   OKBtn->setGeometry(8 + 4 * keyStepX, keypadTop + 6 * keyStepY, keyWidth + keyStepX, keyHeight);
   platform::setHint(OKBtn, QStringLiteral("spegne la calcolatrice"));
-  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+  onClick(OKBtn, this, [this] { accept(); });
 
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  connect(help, &QShortcut::activated, this, &TCalcola::BitBtn3Click);
+  onSignal(help, &QShortcut::activated, this, [this] { BitBtn3Click(); });
 
   for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
     b->setCursor(screenCursor(programCursorId));
   }
 
   // FormCreate.
-  setWindowTitle(qt(captionTexts[32]));
-  move((platform::screenWidth() - width()) / 2, (platform::screenHeight() - height()) / 2);
+  setWindowTitle(tableText(captionTexts, 32));
 }
 
 QPushButton* TCalcola::key(const QString& name) const {
@@ -364,7 +362,7 @@ void TCalcola::nomeKeyPress(QChar typed) {
 }
 
 void TCalcola::BitBtn3Click() {
-  platform::openHelpTopic(helpTopic);
+  platform::openHelpTopic(calculatorHelpTopic);
 }
 
 void TCalcola::evaluateGuarded(const std::function<bool()>& evaluation) {

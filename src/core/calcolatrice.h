@@ -4,13 +4,13 @@
 // modal dialog that shows it.
 #pragma once
 
-#include <QDialog>
 #include <QString>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/programdialog.h"
 #include "core/vgenerale.h"
 
 // The text of a result: scientific with 23 characters from 1000000 in
@@ -86,7 +86,7 @@ struct CalculatorKey {
 // The 30 formula buttons and "=", "C", back-space, "M+", "M-", "CM": 36 in all.
 const std::vector<CalculatorKey>& calculatorKeys();
 
-class TCalcola : public QDialog {
+class TCalcola : public ProgramDialog {
   Q_OBJECT
  public:
   explicit TCalcola(QWidget* owner);
@@ -97,8 +97,8 @@ class TCalcola : public QDialog {
   QLabel* Label1;
   QToolButton* gradi;
   QToolButton* SpeedButton2;
-  QPushButton* OKBtn;
-  QPushButton* BitBtn3;
+  QPushButton* OKBtn;  // "Off"
+  // BitBtn3 "?" (ProgramDialog's): the help topic.
   // A keypad button by its name ("Button15"); nullptr for an unknown name.
   QPushButton* key(const QString& name) const;
 

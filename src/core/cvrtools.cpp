@@ -12,8 +12,14 @@ const std::vector<ToolFactoryEntry>& toolFactories() {
   static const std::vector<ToolFactoryEntry> factories = {
       // Tool windows built so far:
       {14, [](QWidget* owner) -> Tstrumento* { return graphs::fpoli = new graphs::Tfpoli(owner); }},
-      {27, [](QWidget* owner) -> Tstrumento* { return combina = new Tcombina(owner); }},
-      {36, [](QWidget* owner) -> Tstrumento* { return binomio = new Tbinomio(owner); }},
+      {27,
+       [](QWidget* owner) -> Tstrumento* {
+         return combinatorics::combina = new combinatorics::Tcombina(owner);
+       }},
+      {36,
+       [](QWidget* owner) -> Tstrumento* {
+         return combinatorics::binomio = new combinatorics::Tbinomio(owner);
+       }},
   };
   return factories;
 }

@@ -11,6 +11,7 @@
 
 #include "core/lingue.h"
 #include "core/strumento.h"
+#include "core/tabletext.h"
 #include "core/vgenerale.h"
 #include "platform/fonts.h"
 #include "platform/services.h"
@@ -212,10 +213,6 @@ const TTextTable& versionTexts() {
   return table;
 }
 
-QString text(const std::string& win1252) {
-  return platform::fromWin1252(win1252);
-}
-
 // The label's left so that it stands in the middle of its parent, less a
 // margin.
 void centreIn(QLabel* label, int parentWidth, int less = 0) {
@@ -276,20 +273,17 @@ std::vector<std::string> aboutMemoLines() {
   return lines;
 }
 
-Tinfo::Tinfo(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), owner_(owner) {
-  setObjectName("info");
-  setFixedSize(413, 328);
-  setAutoFillBackground(true);
-  QPalette olive = palette();
-  olive.setColor(QPalette::Window, QColor(0x80, 0x80, 0x00));
-  setPalette(olive);
+Tinfo::Tinfo(QWidget* owner)
+    : ProgramDialog(owner,
+                    {"info", 413, 328, colours::olive, Qt::Dialog | Qt::FramelessWindowHint}),
+      owner_(owner) {
   setMouseTracking(true);
 
   QPalette silver = palette();
-  silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-  silver.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
-  silver.setColor(QPalette::WindowText, Qt::black);
-  silver.setColor(QPalette::Text, Qt::black);
+  silver.setColor(QPalette::Window, colours::silver);
+  silver.setColor(QPalette::Base, colours::silver);
+  silver.setColor(QPalette::WindowText, colours::black);
+  silver.setColor(QPalette::Text, colours::black);
 
   Panel1 = new QFrame(this);
   Panel1->setObjectName("Panel1");
@@ -339,7 +333,7 @@ Tinfo::Tinfo(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHi
   Panel2->setGeometry(13, 247, 386, 41);
   Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   QPalette blue = palette();
-  blue.setColor(QPalette::WindowText, Qt::blue);
+  blue.setColor(QPalette::WindowText, colours::blue);
   Panel2->setPalette(blue);
   Panel2->setFont(platform::designFont("MS Sans Serif", 8, true));
 
@@ -350,11 +344,7 @@ Tinfo::Tinfo(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHi
   Label1->setMouseTracking(true);
   Label4 = makeLabel(Panel2, "Label4", 21);
 
-  BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-  BitBtn1->setObjectName("BitBtn1");
-  BitBtn1->setGeometry((413 - 75) / 2, 296, 75, 25);
-  BitBtn1->setDefault(true);
-  connect(BitBtn1, &QPushButton::clicked, this, &Tinfo::BitBtn1Click);
+  addDialogButton(DialogButton::Ok, QRect((413 - 75) / 2, 296, 75, 25));
 
   // Presses on the panels and the memo beep like presses on the background;
   // moves over them do not reach the background's handler.
@@ -368,22 +358,20 @@ Tinfo::Tinfo(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHi
   // FormCreate.
   const std::vector<std::string> lines = aboutMemoLines();
   QStringList memo;
-  for (const std::string& line : lines) memo << text(line);
+  for (const std::string& line : lines) memo << platform::fromWin1252(line);
   Memo1->setPlainText(memo.join('\n'));
-  ProductName->setText(text(captionTexts[68]));
-  Version->setText(text(versionTexts().cell(0, language <= 2 ? language : 1) + programVersion));
-  Label2->setText(text(captionTexts[97]));
-  Label3->setText(text(captionTexts[106]));
-  Label1->setText(text(captionTexts[107]));
-  Label4->setText(text(captionTexts[108]));
+  ProductName->setText(tableText(captionTexts, 68));
+  Version->setText(platform::fromWin1252(versionTexts().cell(0, language <= 2 ? language : 1) + programVersion));
+  Label2->setText(tableText(captionTexts, 97));
+  Label3->setText(tableText(captionTexts, 106));
+  Label1->setText(tableText(captionTexts, 107));
+  Label4->setText(tableText(captionTexts, 108));
   centreIn(ProductName, Panel1->width());
   centreIn(Version, Panel1->width());
   centreIn(Label2, Panel1->width(), 10);
   centreIn(Label1, Panel2->width());
   centreIn(Label4, Panel2->width());
   placeBesideLink(Label3, Label1, Label4);
-
-  move((platform::screenWidth() - width()) / 2, (platform::screenHeight() - height()) / 2);
 }
 
 void Tinfo::BitBtn1Click() {

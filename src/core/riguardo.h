@@ -3,9 +3,9 @@
 // program's web site. Its texts follow the interface language.
 #pragma once
 
-#include <QDialog>
 #include <string>
 
+#include "core/programdialog.h"
 #include "core/texttables.h"
 
 class QFrame;
@@ -30,7 +30,7 @@ const TTextTable& aboutTexts();
 // first 82.
 std::vector<std::string> aboutMemoLines();
 
-class Tinfo : public QDialog {
+class Tinfo : public ProgramDialog {
   Q_OBJECT
  public:
   explicit Tinfo(QWidget* owner);
@@ -46,9 +46,8 @@ class Tinfo : public QDialog {
   QLabel* Label3;
   QLabel* Label1;
   QLabel* Label4;
-  QPushButton* BitBtn1;
 
-  void BitBtn1Click();
+  void BitBtn1Click() override;
   // The link: closes the box, opens the web site, minimises the main window.
   void Label1Click();
   void Label1MouseMove();  // the link becomes bold and underlined

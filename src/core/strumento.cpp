@@ -16,10 +16,15 @@
 #include <QSvgRenderer>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <map>
 
+#include "core/guardedhandlers.h"
+#include "core/tabletext.h"
+#include "platform/canvas.h"
 #include "platform/help.h"
 #include "platform/hints.h"
+#include "platform/services.h"
 #include "platform/timer.h"
 #include "platform/win1252.h"
 
@@ -241,7 +246,9 @@ Tstrumento::Tstrumento(int k, QWidget* owner) : QWidget(nullptr), k_(k) {
     host->mdiArea()->addSubWindow(sub_);
     sub_->setGeometry(0, 0, toolWidth, toolHeight);
     if (sub_->layout()) sub_->layout()->activate();
-    connect(host->mdiArea(), &QMdiArea::subWindowActivated, this, &Tstrumento::activationChanged);
+    connect(host->mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
+      platform::guarded([&] { activationChanged(active); });
+    });
   } else {
     setGeometry(0, 0, toolWidth, toolHeight);
   }
@@ -254,18 +261,18 @@ Tstrumento::Tstrumento(int k, QWidget* owner) : QWidget(nullptr), k_(k) {
   mostra_ = popup_->addAction(QStringLiteral("&mostra suggerimenti"));
   mostra_->setObjectName(QStringLiteral("mostra"));
   mostra_->setCheckable(true);
-  connect(mostra_, &QAction::triggered, this, [this] { mostraClick(); });
+  onTrigger(mostra_, this, [this] { mostraClick(); });
 
   // Hints from the program-wide setting.
   platform::setShowHint(this, showHints);
   mostra_->setChecked(showHints);
 
-  setWindowTitle(text(captionTexts, r.captionRow));
+  setWindowTitle(tableText(captionTexts, r.captionRow));
 
   // F1 opens the tool's help topic wherever the keyboard is in the window.
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), sub_ ? static_cast<QWidget*>(sub_) : this);
   help->setContext(Qt::WidgetWithChildrenShortcut);
-  connect(help, &QShortcut::activated, this, [this] { aiutoClick(); });
+  onSignal(help, &QShortcut::activated, this, [this] { aiutoClick(); });
 
   if (r.hintHook) installHintHook(std::function<void(const QString&)>());
 
@@ -372,12 +379,8 @@ void Tstrumento::sizeBottomBar(QWidget* sotto, std::initializer_list<QWidget*> p
     if (b) b->setGeometry(b->x(), b->y(), b->width(), barHeight);
 }
 
-QString Tstrumento::text(const TTextTable& table, int row) {
-  return platform::fromWin1252(table[row]);
-}
-
 void Tstrumento::setHintRow(QWidget* control, int hintRow) {
-  platform::setHint(control, text(hintTexts, hintRow));
+  platform::setHint(control, tableText(hintTexts, hintRow));
 }
 
 void Tstrumento::installHintHook(QLabel* target) {
@@ -409,7 +412,7 @@ QAction* Tstrumento::addPiatto(std::initializer_list<QToolBar*> bars) {
     piatto_ = popup_->addAction(QStringLiteral("&aspetto piatto"));
     piatto_->setObjectName(QStringLiteral("piatto"));
     piatto_->setCheckable(true);
-    connect(piatto_, &QAction::triggered, this, [this] { applyFlat(); });
+    onTrigger(piatto_, this, [this] { applyFlat(); });
   }
   bool flat = true;
   for (QToolBar* bar : flatBars_)
@@ -430,6 +433,61 @@ void Tstrumento::applyFlat() {
     for (QToolButton* b : bar->findChildren<QToolButton*>()) b->setAutoRaise(flat);
 }
 
+platform::Canvas& Tstrumento::backingCanvas() const {
+  if (!backingCanvas_)
+    backingCanvas_ = std::make_unique<platform::Canvas>(const_cast<QImage*>(&backing_));
+  return *backingCanvas_;
+}
+
+void Tstrumento::useBackingPicture(QColor background) {
+  backingColour_ = background;
+  backingFollows_ = true;
+  fitBackingPicture();
+}
+
+void Tstrumento::fitBackingPicture() {
+  if (backing_.size() != size()) {
+    QImage bigger =
+        platform::makeBitmap(std::max(1, width()), std::max(1, height()), backingColour_);
+    {
+      platform::Canvas fresh(&bigger);
+      paintNewPicture(fresh);
+      if (!backing_.isNull()) fresh.draw(0, 0, backing_);
+    }
+    backing_ = bigger;
+  }
+  backingCanvas().setImage(&backing_);
+}
+
+void Tstrumento::placeBars(QWidget* controlBar, QWidget* bottomBar) {
+  controlBar_ = controlBar;
+  bottomBar_ = bottomBar;
+  layOutBars();
+}
+
+void Tstrumento::layOutBars() {
+  if (controlBar_) {
+    const int h = controlBar_->minimumHeight() == controlBar_->maximumHeight()
+                      ? controlBar_->height()
+                      : controlBar_->sizeHint().height();
+    controlBar_->setGeometry(0, 0, width(), h);
+  }
+  if (bottomBar_)
+    bottomBar_->setGeometry(0, height() - bottomBar_->height(), width(), bottomBar_->height());
+  barsPlaced();
+}
+
+void Tstrumento::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (backingFollows_ && !closed_) fitBackingPicture();
+  if (controlBar_ || bottomBar_) {
+    layOutBars();
+  } else if (!layout()) {  // a laid-out window places its bar itself
+    auto* sotto = findChild<QWidget*>(QStringLiteral("sotto"), Qt::FindDirectChildrenOnly);
+    if (sotto) sotto->setGeometry(0, height() - sotto->height(), width(), sotto->height());
+  }
+}
+
 void Tstrumento::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (backing_.isNull()) {
@@ -443,13 +501,6 @@ void Tstrumento::paintEvent(QPaintEvent*) {
 void Tstrumento::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (host) host->hideBackground();  // FormShow
-}
-
-void Tstrumento::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  if (layout()) return;  // a laid-out window places its bar itself
-  auto* sotto = findChild<QWidget*>(QStringLiteral("sotto"), Qt::FindDirectChildrenOnly);
-  if (sotto) sotto->setGeometry(0, height() - sotto->height(), width(), sotto->height());
 }
 
 void Tstrumento::closeEvent(QCloseEvent* event) {
@@ -549,7 +600,7 @@ int apriModale(QDialog* dialog, QWidget* okButton) {
   std::unique_ptr<QDialog> owned(dialog);
   if (!owned) return 0;
   if (okButton) okButton->setCursor(screenCursor(programCursorId));
-  return owned->exec();
+  return platform::execModal(owned.get());
 }
 
 bool DialogHintMemory::openingSetting(bool& firstOpeningFlag) const {

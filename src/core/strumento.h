@@ -1,28 +1,44 @@
 // The skeleton that every tool window follows: how it comes into being from
 // the main menu, sizes itself and its bottom bar, takes its cursor, hints
-// and texts, records that it is open, owns its off-screen bitmaps, opens its
-// help topic, toggles its hints and closes. Around it stand the small
-// families of like handlers (speed track bars, the Enter and arrow keys,
-// modal dialogs, the tenths read-out of an up-down, the dialogs' hint
-// memory), each written once here and parameterised by the tool.
+// and texts, records that it is open, owns its off-screen bitmaps and its
+// backing picture, opens its help topic, toggles its hints and closes.
+// Around it stand the small families of like handlers (speed track bars,
+// the Enter and arrow keys, modal dialogs, the tenths read-out of an
+// up-down, the dialogs' hint memory), each written once here and
+// parameterised by the tool.
 //
-// A tool window derives from Tstrumento, passing its index k in toolClosed;
-// its row of the tool table gives its help topic, caption row, hint hook
-// and bitmap count:
+// A tool window derives from Tstrumento, passing its index k in toolClosed
+// (a named constant of its unit); its row of the tool table gives its help
+// topic, caption row, hint hook and bitmap count. It builds its controls
+// with core/windowbuilders.h, connects them with core/guardedhandlers.h and
+// takes its texts with core/tabletext.h:
 //
-//   class Tfpoli : public Tstrumento {
+//   class Tcombina : public Tstrumento {
 //    public:
-//     explicit Tfpoli(QWidget* owner) : Tstrumento(14, owner) {
-//       ... controls; sizeBottomBar(sotto, {Panel1}, {Label1});
-//       useProgramCursor({aiuto, ...}); bitmap(0) = platform::makeBitmap(...);
+//     explicit Tcombina(QWidget* owner) : Tstrumento(combinaTool, owner) {
+//       ControlBar bar = makeControlBar(this, {"barrasotto", ControlBarLook::SilverToolBar});
+//       aggiorna = makeToolButton(this, {"aggiorna", 3, newDataHintRow});
+//       bar.add(aggiorna); bar.finish();
+//       sotto = makeBottomBar(this, colours::silver);
+//       sizeBottomBar(sotto, {Panel1});
+//       placeBars(bar.bar, sotto);           // both follow the window's width
+//       useBackingPicture(colours::silver);  // follows the window's size
+//       useProgramCursor({aggiorna, aiuto});
+//       onClick(aggiorna, this, [this] { aggiornaClick(); });
+//       onClick(aiuto, this, [this] { aiutoClick(); });
 //     }
+//    protected:
+//     void paintNewPicture(platform::Canvas& c) override;  // new parts of the picture
 //   };
-//   QPointer<Tfpoli> fpoli;  // the window variable of the unit: null once
-//                            // the window is gone
+//   QPointer<Tcombina> combina;  // the window variable of the unit: null once
+//                                // the window is gone
 //
 // The main menu creates the window and calls showTool() (apriStrumento).
+// The plotting tools derive from graphs::PlotTool (graphs/plottool.h),
+// which builds their common controls on this skeleton.
 #pragma once
 
+#include <QColor>
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
@@ -49,8 +65,9 @@ class QToolBar;
 class Tstrumento;
 
 namespace platform {
+class Canvas;
 class WindowTimer;
-}
+}  // namespace platform
 
 // ---------------------------------------------------------------------------
 // The table of the 45 tool windows.
@@ -177,6 +194,9 @@ class Tstrumento : public QWidget {
   QImage& bitmap(int index);
   // The picture a paint shows at (0, 0) (ridisegnaBitmap).
   QImage& backingImage() { return backing_; }
+  // The canvas that draws into it, once useBackingPicture made it.
+  platform::Canvas& backingCanvas() const;
+  bool hasBackingCanvas() const { return backingCanvas_ != nullptr; }
 
   // The help topic of the tool (aiutoClick).
   void aiutoClick();
@@ -197,8 +217,6 @@ class Tstrumento : public QWidget {
                      std::initializer_list<QWidget*> labels = {},
                      std::initializer_list<QWidget*> bevels = {});
 
-  // A text of a table in the current language, as Qt text.
-  static QString text(const TTextTable& table, int row);
   // Sets a control's hint "short|long" from a row of hintTexts.
   static void setHintRow(QWidget* control, int hintRow);
 
@@ -221,13 +239,27 @@ class Tstrumento : public QWidget {
   // The tool's own part of the close, before the common steps.
   virtual void FormClose() {}
 
+  // The backing picture follows the window's size: it is made of the
+  // window's size now and again at every resize; what it held stays, new
+  // parts take the background and then paintNewPicture. backingCanvas()
+  // draws into it (its pen and font outlive a resize).
+  void useBackingPicture(QColor background);
+  virtual void paintNewPicture(platform::Canvas& /*picture*/) {}
+
+  // The bars follow the window's width: the control bar across the top (its
+  // own height), the bottom bar across the bottom (barHeight from
+  // sizeBottomBar); either may be null. Placed now and at every resize,
+  // then barsPlaced() runs (the tool places what hangs on the bars).
+  void placeBars(QWidget* controlBar, QWidget* bottomBar);
+  virtual void barsPlaced() {}
+
   // ridisegnaBitmap: draws the backing image at (0, 0).
   void paintEvent(QPaintEvent* event) override;
+  // The bars follow the window when the main window fits it to a new client
+  // size; a bottom bar `sotto` not given to placeBars stays at the bottom.
+  void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  // The bottom bar `sotto` is aligned to the bottom: it follows the window
-  // when the main window fits it to a new client size.
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // The keyboard focus into the window (its last focused control, else
@@ -236,6 +268,8 @@ class Tstrumento : public QWidget {
   void activationChanged(QMdiSubWindow* active);
   void finishClose();
   void applyFlat();
+  void fitBackingPicture();
+  void layOutBars();
 
   int k_;
   QPointer<QMdiSubWindow> sub_;
@@ -247,6 +281,11 @@ class Tstrumento : public QWidget {
   std::vector<QToolBar*> flatBars_;
   std::vector<QImage> bitmaps_;
   QImage backing_;
+  QColor backingColour_;
+  bool backingFollows_ = false;
+  mutable std::unique_ptr<platform::Canvas> backingCanvas_;
+  QPointer<QWidget> controlBar_;
+  QPointer<QWidget> bottomBar_;
   QPointer<QLabel> hintLabel_;
   std::function<void(const QString&)> hintTarget_;
 };
@@ -286,6 +325,9 @@ inline constexpr Qt::WindowFlags dialogWindowFlags =
 
 // apriModale: shows the dialog modally with cursor 5 on its OK button (when
 // given) and frees it afterwards in every case. Returns the modal result.
+// It goes through platform::execModal, so a test's modal hook answers it.
+// Dialogs built on ProgramDialog (core/programdialog.h) open with
+// their own open(), which calls this.
 int apriModale(QDialog* dialog, QWidget* okButton = nullptr);
 
 // memoriaSuggerimenti: the hint memory of a tool's dialogs. The tool's

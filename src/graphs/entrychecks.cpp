@@ -22,34 +22,38 @@ bool verificaFunzione(const std::string& typed, Byte mode, int slot, std::string
   return ok;
 }
 
-void verificaCampo(const std::string& typed, Byte mode, int slot, std::string& stored,
-                   bool& fieldOk) {
+void verificaCampo(const std::string& typed, Byte mode, bool& fieldOk) {
   checkText(typed, mode);
-  stored = typed;
   fieldOk = parseOk;
-  if (parseOk) {
-    expressionSlots[slot] = expressionText;
-    parseOk = false;
-  }
+  parseOk = false;
 }
 
 bool verificaCampi(std::vector<EntryField>& fields, const std::string& prefix,
                    std::string& message) {
-  std::string scratch;
-  for (EntryField& f : fields) {
-    bool ok = false;
-    verificaCampo(f.typed, f.mode, f.slot, f.stored ? *f.stored : scratch, f.ok ? *f.ok : ok);
-  }
-  graphReady = false;
+  std::vector<std::string> normalised(fields.size());
   bool all = true;
   message = prefix;
-  for (const EntryField& f : fields) {
-    if (f.ok && *f.ok) continue;
-    all = false;
-    message += f.fragment;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    EntryField& f = fields[i];
+    bool ok = false;
+    verificaCampo(f.typed, f.mode, ok);
+    if (f.ok) *f.ok = ok;
+    if (ok) {
+      normalised[i] = expressionText;
+    } else {
+      all = false;
+      message += f.fragment;
+    }
+  }
+  graphReady = false;
+  if (all) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      expressionSlots[fields[i].slot] = normalised[i];
+      if (fields[i].stored) *fields[i].stored = fields[i].typed;
+    }
+    message.clear();
   }
   parseOk = all;
-  if (all) message.clear();
   return all;
 }
 

@@ -16,15 +16,17 @@ namespace graphs {
 // for an empty text).
 bool checkText(const std::string& typed, Byte mode);
 
-// The OK of a one-function dialog: the stored text takes the field as typed
-// (valid or not); when it passes, the slot takes the normalised text and
-// parseOk stays true for the tool.
+// The check of a one-function dialog's field: `stored` takes the field as
+// typed (valid or not); when it passes, the slot takes the normalised text
+// and parseOk stays true for the tool. A dialog passes its own copy of the
+// text and writes the tool's text only when its OK closes it (EntryDialog).
 bool verificaFunzione(const std::string& typed, Byte mode, int slot, std::string& stored);
 
 // One field of a multi-field dialog checked while typing: silent, always
-// leaves parseOk false; the field's ok flag tells whether it passed.
-void verificaCampo(const std::string& typed, Byte mode, int slot, std::string& stored,
-                   bool& fieldOk);
+// leaves parseOk false; fieldOk tells whether it passed. It only checks: no
+// slot and no stored text changes while the user types (Cancel commits
+// nothing).
+void verificaCampo(const std::string& typed, Byte mode, bool& fieldOk);
 
 struct EntryField {
   std::string typed;
@@ -35,9 +37,11 @@ struct EntryField {
   std::string fragment;  // shown after the prefix when the field fails
 };
 
-// The OK of a multi-field dialog: every field again in order; graphReady
-// cleared; parseOk the conjunction. On failure `message` holds the prefix
-// and the fragments of the failing fields.
+// The OK of a multi-field dialog: every field checked again in order (each
+// ok flag set); graphReady cleared; parseOk the conjunction. When every
+// field passes, each slot takes its normalised text and each stored text
+// the field as typed; otherwise nothing is written and `message` holds the
+// prefix and the fragments of the failing fields.
 bool verificaCampi(std::vector<EntryField>& fields, const std::string& prefix,
                    std::string& message);
 

@@ -1,22 +1,28 @@
 #include "graphs/entrydialog.h"
 
-#include <QAction>
 #include <QCheckBox>
-#include <QContextMenuEvent>
 #include <QLabel>
-#include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 
-#include "platform/help.h"
+#include "core/colours.h"
+#include "core/guardedhandlers.h"
+#include "core/tabletext.h"
+#include "graphs/entrychecks.h"
 #include "platform/hints.h"
 #include "platform/services.h"
 #include "platform/win1252.h"
 
 namespace graphs {
 
-EntryDialog::EntryDialog(QWidget* owner, int helpTopic, int clientWidth, int clientHeight)
-    : QDialog(owner), helpTopic_(helpTopic) {
-  setFixedSize(clientWidth, clientHeight);
+void FunctionEdit::mousePressEvent(QMouseEvent* event) {
+  QLineEdit::mousePressEvent(event);
+  emit clicked();
+}
+
+EntryDialog::EntryDialog(QWidget* owner, const EntryDialogSpec& spec)
+    : ProgramDialog(owner, {spec.name, spec.clientWidth, spec.clientHeight, QColor()}) {
+  setHelpTopic(spec.helpTopic);
   setModal(true);
 
   Label1 = new QLabel(this);
@@ -24,63 +30,51 @@ EntryDialog::EntryDialog(QWidget* owner, int helpTopic, int clientWidth, int cli
   Label1->setTextFormat(Qt::PlainText);
   Label1->setAutoFillBackground(true);
   QPalette p = Label1->palette();
-  p.setColor(QPalette::Window, Qt::black);
-  p.setColor(QPalette::WindowText, Qt::yellow);
+  p.setColor(QPalette::Window, colours::black);
+  p.setColor(QPalette::WindowText, colours::yellow);
   Label1->setPalette(p);
   QFont bold = Label1->font();
   bold.setBold(true);
   Label1->setFont(bold);
   Label1->hide();
 
-  const int bx = clientWidth - 90;
-  BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn1->setGeometry(bx, 12, 80, 28);
-  BitBtn1->setDefault(true);
-  BitBtn2 = new QPushButton(QStringLiteral("Cancel"), this);
-  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-  BitBtn2->setGeometry(bx, 48, 80, 28);
-  BitBtn3 = new QPushButton(QStringLiteral("Help"), this);
-  BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-  BitBtn3->setGeometry(bx, 84, 80, 28);
-  // Cancel closes and stores nothing.
-  connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] { platform::openHelpTopic(helpTopic_); });
-
-  PopupMenu1 = new QMenu(this);
-  Mostra = PopupMenu1->addAction(QStringLiteral("&Mostra suggerimenti"));
-  Mostra->setObjectName(QStringLiteral("Mostra"));
-  Mostra->setCheckable(true);
-  connect(Mostra, &QAction::triggered, this, [this] { MostraClick(); });
-  setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(this, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
+  addButtonColumn({spec.clientWidth - 90});
 }
 
-QString EntryDialog::text(const TTextTable& table, int row) {
-  return platform::fromWin1252(table[row]);
+FunctionEdit* EntryDialog::makeFunctionEdit(const char* name, const QRect& place) {
+  auto* edit = new FunctionEdit(this);
+  edit->setObjectName(QString::fromLatin1(name));
+  edit->setGeometry(place);
+  edit->setMaxLength(255);
+  QFont bold = edit->font();
+  bold.setBold(true);
+  edit->setFont(bold);
+  platform::setShowHint(edit, false);
+  onSignal(edit, &FunctionEdit::clicked, this, [this] { nascondiErrore(); });
+  return edit;
 }
 
 QCheckBox* EntryDialog::makeRetic(int x, int y) {
   retic = new QCheckBox(this);
   retic->setObjectName(QStringLiteral("retic"));
   retic->move(x, y);
-  connect(retic, &QCheckBox::clicked, this, [this] { reticClick(); });
+  onClick(retic, this, [this] { reticClick(); });
   return retic;
 }
 
-void EntryDialog::preparaDialogo(DialogHintMemory& memory, bool* firstOpening) {
-  memory_ = &memory;
-  const bool shown = firstOpening ? memory.openingSetting(*firstOpening) : memory.openingSetting();
-  applyDialogHints(this, Mostra, shown);
+void EntryDialog::addField(FieldSpec field) {
+  fields_.push_back(std::move(field));
+}
+
+void EntryDialog::preparaDialogo(DialogHintMemory& memory, bool* firstOpening, HintMemoryUse use) {
+  bindHintMemory(memory, firstOpening, use);
   if (retic) retic->setChecked(showGrid);
+  for (const FieldSpec& f : fields_)
+    if (f.edit && f.stored) f.edit->setText(platform::fromWin1252(*f.stored));
   useProgramCursor({BitBtn1, BitBtn2, BitBtn3});
-  setWindowTitle(text(captionTexts, 54));
-  platform::setHint(BitBtn1, text(hintTexts, 75));
-  platform::setHint(BitBtn2, text(hintTexts, 74));
-  platform::setHint(BitBtn3, text(hintTexts, 4));
+  setWindowTitle(tableText(captionTexts, 54));
   if (retic) {
-    retic->setText(text(captionTexts, 46));
+    retic->setText(tableText(captionTexts, 46));
     retic->adjustSize();
   }
 }
@@ -100,13 +94,43 @@ void EntryDialog::reticClick() {
   showGrid = retic->isChecked();
 }
 
-void EntryDialog::MostraClick() {
-  ::MostraClick(this, Mostra, memory_ ? &memory_->stored : nullptr);
+void EntryDialog::BitBtn1Click() {
+  if (checkFields()) accept();
+}
+
+bool EntryDialog::checkFields() {
+  if (fields_.size() == 1) {
+    const FieldSpec& f = fields_.front();
+    std::string typed = platform::toWin1252(f.edit->text());
+    std::string pending;
+    if (!verificaFunzione(typed, f.mode, f.slot, pending)) {
+      refuse(errorText);
+      return false;
+    }
+    if (f.stored) *f.stored = pending;
+    return true;
+  }
+  std::vector<EntryField> checks;
+  for (const FieldSpec& f : fields_)
+    checks.push_back(
+        {platform::toWin1252(f.edit->text()), f.mode, f.slot, f.stored, nullptr, f.fragment});
+  std::string message;
+  if (verificaCampi(checks, prefix_, message)) return true;
+  refuse(message);
+  return false;
+}
+
+bool EntryDialog::checkWhileTyping(int i) {
+  if (i < 0 || i >= static_cast<int>(fields_.size())) return false;
+  nascondiErrore();
+  bool ok = false;
+  verificaCampo(platform::toWin1252(fields_[i].edit->text()), fields_[i].mode, ok);
+  return ok;
 }
 
 bool nuovaFunzione(EntryDialog* dialog) {
   useProgramCursor({dialog->BitBtn1, dialog->BitBtn2, dialog->BitBtn3});
-  const int result = apriModale(dialog, dialog->BitBtn1);
+  const int result = apriModale(dialog);
   return result == QDialog::Accepted && parseOk;
 }
 

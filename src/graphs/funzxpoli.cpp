@@ -1,9 +1,7 @@
 #include "graphs/funzxpoli.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -12,11 +10,15 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include "core/colours.h"
+#include "core/guardedhandlers.h"
+#include "core/tabletext.h"
 #include "core/vgeneralestato.h"
 #include "graphs/immissione.h"
 #include "graphs/mostratangente.h"
 #include "graphs/plotcanvas.h"
 #include "graphs/table.h"
+#include "platform/application.h"
 #include "platform/hints.h"
 #include "platform/services.h"
 #include "platform/timer.h"
@@ -30,79 +32,13 @@ Tfpoli* fpoli = nullptr;
 
 namespace {
 
-constexpr int toolBarHeight = 30;
-
-// A tool button with its image of the main window's ImageList1 (its short
-// hint as text when the list has no such image).
-QToolButton* toolButton(QWidget* parent, QHBoxLayout* row, const char* name, int image, int hintRow,
-                        bool checkable = false) {
-  auto* b = new QToolButton(parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setCheckable(checkable);
-  const QString hint = platform::fromWin1252(hintTexts[hintRow]);
-  platform::setHint(b, hint);
-  const QIcon icon = imageListIcon(image);
-  if (icon.isNull()) {
-    b->setText(platform::shortHintOf(hint));
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  } else {
-    b->setIcon(icon);
-    b->setIconSize(QSize(16, 16));
-    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    b->setAutoRaise(true);
-  }
-  row->addWidget(b);
-  return b;
-}
-
-QComboBox* scaleCombo(QWidget* parent, QHBoxLayout* row, const char* name, int hintRow) {
-  auto* c = new QComboBox(parent);
-  c->setObjectName(QString::fromLatin1(name));
-  for (const char* item : {"0.1", "0.2", "0.5", "1", "2", "5", "10"})
-    c->addItem(QString::fromLatin1(item));
-  c->setCurrentIndex(3);
-  QPalette p = c->palette();
-  p.setColor(QPalette::Base, Qt::black);
-  p.setColor(QPalette::Button, Qt::black);
-  p.setColor(QPalette::Text, Qt::white);
-  p.setColor(QPalette::ButtonText, Qt::white);
-  c->setPalette(p);
-  QFont bold = c->font();
-  bold.setBold(true);
-  c->setFont(bold);
-  platform::setHint(c, platform::fromWin1252(hintTexts[hintRow]));
-  row->addWidget(c);
-  return c;
-}
-
-QSpinBox* centreUpDown(QWidget* parent, QHBoxLayout* row, const char* name, int hintRow) {
-  auto* s = new QSpinBox(parent);
-  s->setObjectName(QString::fromLatin1(name));
-  s->setRange(-50, 50);
-  s->setValue(0);
-  QPalette p = s->palette();
-  p.setColor(QPalette::Base, Qt::black);
-  p.setColor(QPalette::Text, Qt::white);
-  s->setPalette(p);
-  // The read-out is not typed into.
-  if (auto* edit = s->findChild<QLineEdit*>()) edit->setReadOnly(true);
-  platform::setHint(s, platform::fromWin1252(hintTexts[hintRow]));
-  row->addWidget(s);
-  return s;
-}
-
-QLabel* barLabel(QWidget* parent, const char* name, QColor colour) {
-  auto* l = new QLabel(parent);
-  l->setObjectName(QString::fromLatin1(name));
-  l->setTextFormat(Qt::PlainText);
-  QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, colour);
-  l->setPalette(p);
-  QFont bold = l->font();
-  bold.setBold(true);
-  l->setFont(bold);
-  return l;
-}
+// Images of ImageList1 and hint rows of the tool's own buttons: the table,
+// a magnifier, two overlapping squares.
+constexpr ToolButtonSpec tabellaButton{"tabella", 6, 109, false, true};
+constexpr ToolButtonSpec indicatoreButton{"indicatore", 10, 69, true, true};
+constexpr ToolButtonSpec sovraButton{"sovra", 4, 70, true, true};
+constexpr int speedHintRow = 1;
+constexpr int pauseCaptionRow = 125;
 
 // Gives the draw button back when a derivative drawing ends without its
 // picture (a failed compilation, a run-time error): the pictures made
@@ -124,9 +60,8 @@ class DrawButtonGuard {
 
 }  // namespace
 
-Tfpoli::Tfpoli(QWidget* owner) : Tstrumento(14, owner) {
+Tfpoli::Tfpoli(QWidget* owner) : PlotTool(fpoliMember, owner) {
   fpoli = this;
-  setMouseTracking(true);
   variableMode = 1;
   angleFactor = 1;
   graphFunctionText = "x^3 + 2x^2 - x - 2";
@@ -134,22 +69,13 @@ Tfpoli::Tfpoli(QWidget* owner) : Tstrumento(14, owner) {
   const int w = width(), h = height();
 
   // The tool bar.
-  ToolBar1 = new QWidget(this);
-  ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-  ToolBar1->setAutoFillBackground(true);
-  ToolBar1->setGeometry(0, 0, w, toolBarHeight);
-  auto* row = new QHBoxLayout(ToolBar1);
-  row->setContentsMargins(2, 1, 2, 1);
-  row->setSpacing(3);
-  attachPopup(ToolBar1);
-
   andamento = new QSlider(Qt::Horizontal, ToolBar1);
   andamento->setObjectName(QStringLiteral("andamento"));
   andamento->setRange(0, 299);
   andamento->setValue(150);
   andamento->setFixedWidth(110);
-  platform::setHint(andamento, text(hintTexts, 1));
-  row->addWidget(andamento);
+  platform::setHint(andamento, tableText(hintTexts, speedHintRow));
+  controlBar().add(andamento);
 
   modulo = new QComboBox(ToolBar1);
   modulo->setObjectName(QStringLiteral("modulo"));
@@ -157,62 +83,28 @@ Tfpoli::Tfpoli(QWidget* owner) : Tstrumento(14, owner) {
     modulo->addItem(QString::fromLatin1(item));
   modulo->setCurrentIndex(0);
   modulo->setEnabled(false);
-  row->addWidget(modulo);
+  controlBar().add(modulo);
 
-  cscalax = scaleCombo(ToolBar1, row, "cscalax", 97);
-  cscalay = scaleCombo(ToolBar1, row, "cscalay", 98);
-  pcx = centreUpDown(ToolBar1, row, "pcx", 99);
-  pcy = centreUpDown(ToolBar1, row, "pcy", 100);
-  // Images: the table, a magnifier, two overlapping squares, a pencil, a
-  // new sheet and the help sign.
-  tabella = toolButton(ToolBar1, row, "tabella", 6, 109);
-  indicatore = toolButton(ToolBar1, row, "indicatore", 10, 69, true);
-  sovra = toolButton(ToolBar1, row, "sovra", 4, 70, true);
-  disegna = toolButton(ToolBar1, row, "disegna", 2, 22);
-  aggiorna = toolButton(ToolBar1, row, "aggiorna", 3, 3);
-  aiuto = toolButton(ToolBar1, row, "aiuto", 1, 4);
-  row->addStretch(1);
-  disegna->setEnabled(false);
+  addScaleCombos();
+  addCentreUpDowns();
+  tabella = makeToolButton(ToolBar1, tabellaButton);
+  indicatore = makeToolButton(ToolBar1, indicatoreButton);
+  sovra = makeToolButton(ToolBar1, sovraButton);
+  controlBar().add({tabella, indicatore, sovra});
+  addDrawButtons();
+  addHelpButton();
   indicatore->setEnabled(false);
-
-  // The bottom bar.
-  const int bar = barHeight > 0 ? barHeight : 26;
-  const int lh = labelHeight > 0 ? labelHeight : 18;
-  sotto = new QWidget(this);
-  sotto->setObjectName(QStringLiteral("sotto"));
-  sotto->setAutoFillBackground(true);
-  sotto->setGeometry(0, h - bar, w, bar);
-  Label1 = barLabel(sotto, "Label1", Qt::yellow);
-  Label2 = barLabel(sotto, "Label2", Qt::cyan);
-  Label4 = barLabel(sotto, "Label4", Qt::black);
-  QPalette dark = sotto->palette();
-  dark.setColor(QPalette::Window, QColor(128, 128, 128));
-  sotto->setPalette(dark);
-  Progresso = new QProgressBar(sotto);
-  Progresso->setObjectName(QStringLiteral("Progresso"));
-  Progresso->setRange(0, 100);
-  Progresso->setTextVisible(false);
-  Progresso->setGeometry(w - 150 - 10, labelTop, 150, lh + 1);
-  Label1->setGeometry(8, labelTop, 10, lh + 1);
-  Label2->setGeometry(0, labelTop, 10, lh + 1);
-  Label4->setGeometry(w / 2, labelTop, 10, lh + 1);
-  Label1->hide();
-  Label2->hide();
-  Label4->hide();
-  Progresso->hide();
+  finishControls();
+  window_ = window();
 
   Timer1 = new platform::WindowTimer(
       300 - andamento->value(), [this] { Timer1Timer(); }, this);
+  Timer1->setOnError([this] { animationStopped(); });
   Timer2 = new platform::WindowTimer(
       1, [this] { Timer2Timer(); }, this);
 
   useProgramCursor(
       {aiuto, modulo, sovra, cscalax, cscalay, aggiorna, disegna, indicatore, andamento, tabella});
-
-  frame_.clientWidth = w;
-  frame_.clientHeight = h;
-  frame_.unitaGriglia = platform::screenWidth() / 20;
-  if (frame_.unitaGriglia < 1) frame_.unitaGriglia = 1;
 
   fpoliDialogHints.resetForTool();
   zeros_.clear();
@@ -220,10 +112,8 @@ Tfpoli::Tfpoli(QWidget* owner) : Tstrumento(14, owner) {
   minima_.clear();
   inflections_.clear();
 
-  // The pictures, black, of the client size.
-  backingImage() = platform::makeBitmap(w, h, Qt::black);
-  for (int i = 0; i < 5; ++i) bitmap(i) = platform::makeBitmap(w, h, Qt::black);
-  window_ = std::make_unique<platform::Canvas>(&backingImage());
+  // The saved pictures, black, of the client size.
+  for (int i = 0; i < 5; ++i) bitmap(i) = platform::makeBitmap(w, h, colours::black);
   derivativeCanvas_ = std::make_unique<platform::Canvas>(&derivativePicture());
   {
     platform::Canvas abs(&absPicture());
@@ -238,14 +128,11 @@ Tfpoli::Tfpoli(QWidget* owner) : Tstrumento(14, owner) {
   affineCoefTexts = {"0", "2", "0", "0", "0", "1"};
   dialogFirstActivation.fill(true);
 
-  connect(aggiorna, &QToolButton::clicked, this, [this] { aggiornaClick(); });
-  connect(disegna, &QToolButton::clicked, this, [this] { disegnaClick(); });
-  connect(sovra, &QToolButton::clicked, this, [this] { sovraClick(); });
-  connect(tabella, &QToolButton::clicked, this, [this] { tabellaClick(); });
-  connect(aiuto, &QToolButton::clicked, this, [this] { aiutoClick(); });
-  connect(cscalax, &QComboBox::currentIndexChanged, this, [this] { cscalaxChange(); });
-  connect(cscalay, &QComboBox::currentIndexChanged, this, [this] { cscalaxChange(); });
-  connect(andamento, &QSlider::valueChanged, this, [this] { andamentoChange(); });
+  onClick(aggiorna, this, [this] { aggiornaClick(); });
+  onClick(disegna, this, [this] { disegnaClick(); });
+  onClick(sovra, this, [this] { sovraClick(); });
+  onClick(tabella, this, [this] { tabellaClick(); });
+  onChange(andamento, this, [this] { andamentoChange(); });
 }
 
 Tfpoli::~Tfpoli() {
@@ -255,7 +142,8 @@ Tfpoli::~Tfpoli() {
 void Tfpoli::FormClose() {
   Timer1->stop();
   Timer2->stop();
-  window_.reset();
+  PlotTool::FormClose();
+  window_ = nullptr;
   derivativeCanvas_.reset();
   if (fpoli == this) fpoli = nullptr;
 }
@@ -308,38 +196,8 @@ bool Tfpoli::compile() {
   return compileSlot(0);
 }
 
-void Tfpoli::placeBottomBar() {
-  Label1->adjustSize();
-  Label2->adjustSize();
-  Label2->move(width() - Label2->width() - 10, Label2->y());
-  Label4->adjustSize();
-  Label4->move(width() / 2 - Label4->width() / 2, Label4->y());
-}
-
-void Tfpoli::showError(bool withBeep) {
-  Label2->setText(platform::fromWin1252(errorText));
-  if (withBeep) platform::beep();
-  placeBottomBar();
-  Label2->show();
-}
-
 // ---------------------------------------------------------------------------
 // Handlers.
-
-void Tfpoli::formactivate() {
-  if (!window_) return;
-  window_->font().color = colours::white;
-  window_->setPenColor(colours::white);
-  parseOk = false;
-  frame_.centreX = pcx->value();
-  frame_.centreY = pcy->value();
-  frame_.computeOrigin();
-  xValue = 0;
-}
-
-void Tfpoli::cscalaxChange() {
-  graphDrawn_ = false;
-}
 
 void Tfpoli::sovraClick() {
   copyMode_ = sovra->isChecked() ? platform::CopyMode::Or : platform::CopyMode::Copy;
@@ -351,8 +209,10 @@ void Tfpoli::andamentoChange() {
 }
 
 void Tfpoli::aggiornaClick() {
-  Label1->hide();
-  disegna->setEnabled(false);
+  nuovaFunzione(new Timmissione(this, graphFunctionText, fpoliDialogHints), graphFunctionText);
+}
+
+void Tfpoli::prepareNewFunction() {
   indicatore->setChecked(false);
   indicatore->setEnabled(false);
   sovra->setChecked(false);  // its click handler does not run
@@ -361,9 +221,9 @@ void Tfpoli::aggiornaClick() {
     modulo->setCurrentIndex(0);
   }
   modulo->setEnabled(false);
+}
 
-  if (!nuovaFunzione(new Timmissione(this, graphFunctionText, fpoliDialogHints))) return;
-
+void Tfpoli::confirmNewFunction() {
   // A tangent still running belongs to the old function: it must not go on
   // drawing into the pictures of the new one.
   stopAnimation();
@@ -374,12 +234,7 @@ void Tfpoli::aggiornaClick() {
   inflections_.clear();
   bothDerivativesShown_ = false;
   graphShown_.fill(false);
-  graphDrawn_ = derivativeDone_ = secondDerivativeDone_ = false;
-  for (QWidget* c : std::initializer_list<QWidget*>{disegna, cscalax, cscalay, pcx, pcy})
-    c->setEnabled(true);
-  Label1->setText(QStringLiteral("  y = ") + platform::fromWin1252(graphFunctionText) +
-                  QStringLiteral("  "));
-  placeBottomBar();
+  derivativeDone_ = secondDerivativeDone_ = false;
 }
 
 void Tfpoli::disegnaClick() {
@@ -391,13 +246,13 @@ void Tfpoli::disegnaClick() {
       drawF();
       break;
     case 1:
-      if (graphDrawn_) drawAbs();
+      if (graphDrawn()) drawAbs();
       break;
     case 2:
-      if (graphDrawn_) drawFirstDerivative();
+      if (graphDrawn()) drawFirstDerivative();
       break;
     case 3:
-      if (graphDrawn_) drawSecondDerivativeGraph();
+      if (graphDrawn()) drawSecondDerivativeGraph();
       break;
     default:
       break;
@@ -405,27 +260,20 @@ void Tfpoli::disegnaClick() {
 }
 
 void Tfpoli::drawF() {
-  if (graphDrawn_) {
+  if (graphDrawn()) {
     showPicture(graphPicture());
     segnaGraficoVisibile(0);
     return;
   }
+  Radians radians;
   platform::HourglassCursor hourglass;
   disegna->setEnabled(false);
   sampleDistance_ = 0;
-  movePointer();
   Label1->show();
   modulo->setEnabled(true);
 
-  frame_.readScales(cscalax->currentIndex(), cscalay->currentIndex());
-  frame_.centreX = pcx->value();
-  frame_.centreY = pcy->value();
-  frame_.computeOrigin();
-  for (QWidget* c : std::initializer_list<QWidget*>{cscalax, cscalay, pcx, pcy})
-    c->setEnabled(false);
-
   windowChanged();
-  disegnaAssi(*window_, frame_, showGrid);
+  beginFullDrawing();  // scales, origin, pointer, grid and axes
   zeros_.clear();
   copyWindowInto(absPicture());
 
@@ -460,7 +308,7 @@ void Tfpoli::drawF() {
   endExpression();
 
   derivativeDone_ = secondDerivativeDone_ = false;
-  graphDrawn_ = true;
+  setPictureValid(true);
   disegna->setEnabled(true);
   segnaGraficoVisibile(0);
   update();
@@ -484,18 +332,15 @@ void Tfpoli::drawFirstDerivative() {
   auto* dialog = new Tmtangente(this, showTangent_, fpoliDialogHints);
   useProgramCursor({dialog->BitBtn1, dialog->BitBtn2});
   // Cancel: disegna and indicatore stay disabled until a new function.
-  if (apriModale(dialog, dialog->BitBtn1) != QDialog::Accepted) return;
+  if (apriModale(dialog) != QDialog::Accepted) return;
 
+  Radians radians;
   DrawButtonGuard guard(disegna);
   maxima_.clear();
   minima_.clear();
-  tangentPaused_ = false;
-  movePointer();
+  prepareDerivativeDrawing();
   andamento->setValue(showTangent_ ? 180 : 299);
   andamento->setEnabled(showTangent_);
-  sampleDistance_ = 0;
-  Label1->show();
-  modulo->setEnabled(true);
   if (!compile()) {
     showError(false);
     return;
@@ -539,8 +384,17 @@ void Tfpoli::finishDerivative(const Evaluator& f) {
   update();
 }
 
+void Tfpoli::prepareDerivativeDrawing() {
+  tangentPaused_ = false;
+  movePointer();
+  sampleDistance_ = 0;
+  Label1->show();
+  modulo->setEnabled(true);
+}
+
 void Tfpoli::Timer1Timer() {
   if (tangentPaused_ || !window_) return;
+  Radians radians;
   TangentAnimation::Tick t;
   {
     KeptExpression::Use use(animationExpression_);
@@ -572,11 +426,22 @@ void Tfpoli::Timer1Timer() {
 }
 
 void Tfpoli::endAnimation() {
+  Radians radians;
   Timer1->stop();
   showPicture(derivativePicture());
   Progresso->hide();
   KeptExpression::Use use(animationExpression_);
   finishDerivative(engineEvaluator());
+}
+
+void Tfpoli::animationStopped() {
+  // The timer is already stopped; the f' picture stays unfinished, so the
+  // next f' drawing starts again.
+  Progresso->hide();
+  andamento->setEnabled(true);
+  disegna->setEnabled(true);
+  indicatore->setEnabled(true);
+  if (window_) showPicture(derivativePicture());
 }
 
 void Tfpoli::drawSecondDerivativeGraph() {
@@ -589,12 +454,9 @@ void Tfpoli::drawSecondDerivativeGraph() {
   disegna->setEnabled(false);
   indicatore->setChecked(false);
   indicatore->setEnabled(false);
-  tangentPaused_ = false;
-  movePointer();
-  sampleDistance_ = 0;
+  Radians radians;
   inflections_.clear();
-  Label1->show();
-  modulo->setEnabled(true);
+  prepareDerivativeDrawing();
   DrawButtonGuard guard(disegna);
   if (!compile()) {
     showError(false);
@@ -636,7 +498,7 @@ void Tfpoli::FormMouseUp() {
   tangentPaused_ = !tangentPaused_;
   windowChanged();
   window_->font().color = tangentPaused_ ? colours::white : colours::black;
-  window_->textOut(10, 50, text(captionTexts, 125));
+  window_->textOut(10, 50, tableText(captionTexts, pauseCaptionRow));
   indicatore->setChecked(false);
   copyMode_ = platform::CopyMode::Copy;
   restorePicture();
@@ -645,13 +507,7 @@ void Tfpoli::FormMouseUp() {
 void Tfpoli::FormMouseMove(int x, int y) {
   if (!window_) return;
   // mostraCoordinate: the read-out while the graph of f is drawn.
-  if (!graphDrawn_) {
-    Label4->hide();
-    return;
-  }
-  Label4->setText(QString::fromStdString(coordinateText(frame_, x, y)));
-  placeBottomBar();
-  Label4->show();
+  if (!mostraCoordinate(x, y)) return;
 
   // The indicator line over the derivatives.
   if (graphShown_[0] || graphShown_[1] || !(graphShown_[2] || graphShown_[3]) ||
@@ -667,16 +523,11 @@ void Tfpoli::FormMouseMove(int x, int y) {
   update();
 }
 
-void Tfpoli::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint p = event->position().toPoint();
-  FormMouseMove(p.x(), p.y());
-}
-
 void Tfpoli::mouseReleaseEvent(QMouseEvent* event) {
   // Only a click on the drawing itself: the tool bar and the bottom bar
   // (and the popup menu of the tool bar) are not the client area's.
   if (childAt(event->position().toPoint())) return;
-  FormMouseUp();
+  platform::guarded([this] { FormMouseUp(); });
 }
 
 }  // namespace graphs

@@ -1,6 +1,8 @@
 // Tfpoli: the graph of a function y = f(x) typed by the user, of |f(x)|,
 // of f'(x) (optionally with the moving tangent) and of f''(x), with the
-// zeros, maxima, minima and inflection points found while drawing.
+// zeros, maxima, minima and inflection points found while drawing. The
+// first member of the plotting tools (graphs/plottool.h), record
+// fpoliMember.
 #pragma once
 
 #include <QRect>
@@ -8,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "core/strumento.h"
 #include "graphs/enginefunction.h"
-#include "graphs/funzxpolimath.h"
+#include "graphs/funzxpolimodel.h"
+#include "graphs/plottool.h"
 #include "platform/canvas.h"
 
 class QComboBox;
@@ -36,61 +38,43 @@ extern std::string graphFunctionText;  // the function as typed
 extern DialogHintMemory fpoliDialogHints;
 extern Tfpoli* fpoli;  // the open window, or null
 
-class Tfpoli : public Tstrumento {
+class Tfpoli : public PlotTool {
   Q_OBJECT
  public:
   explicit Tfpoli(QWidget* owner);
   ~Tfpoli() override;
 
-  // Controls.
-  QWidget* ToolBar1 = nullptr;
+  // Controls beyond the plotting tools' own (PlotTool).
   QSlider* andamento = nullptr;
   QComboBox* modulo = nullptr;
-  QComboBox* cscalax = nullptr;
-  QComboBox* cscalay = nullptr;
-  QSpinBox* pcx = nullptr;  // the up-downs with their read-outs cx, cy
-  QSpinBox* pcy = nullptr;
   QToolButton* tabella = nullptr;
   QToolButton* indicatore = nullptr;
   QToolButton* sovra = nullptr;
-  QToolButton* disegna = nullptr;
-  QToolButton* aggiorna = nullptr;
-  QToolButton* aiuto = nullptr;
-  QWidget* sotto = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* Label4 = nullptr;
-  QProgressBar* Progresso = nullptr;
   platform::WindowTimer* Timer1 = nullptr;
   platform::WindowTimer* Timer2 = nullptr;
 
   // Handlers.
-  void formactivate();  // attivaGrafico
   void aggiornaClick();
   void disegnaClick();
   void sovraClick();
-  void cscalaxChange();
   void tabellaClick();
   void andamentoChange();
   void Timer1Timer();
   void Timer2Timer();
   void FormMouseUp();
-  void FormMouseMove(int x, int y);
+  void FormMouseMove(int x, int y) override;
 
   // State, for the table, the indicator and the tests.
-  const PlotFrame& frame() const { return frame_; }
   const PointList& zeroPoints() const { return zeros_; }
   const PointList& maximumPoints() const { return maxima_; }
   const PointList& minimumPoints() const { return minima_; }
   const PointList& inflectionPoints() const { return inflections_; }
-  bool graphDrawn() const { return graphDrawn_; }
   bool derivativeDone() const { return derivativeDone_; }
   bool secondDerivativeDone() const { return secondDerivativeDone_; }
   bool tangentPaused() const { return tangentPaused_; }
   bool showTangent() const { return showTangent_; }
   bool bothDerivativesShown() const { return bothDerivativesShown_; }
   const std::array<bool, 4>& graphShown() const { return graphShown_; }
-  int unitaGriglia() const { return frame_.unitaGriglia; }
 
   // The five pictures and the window's own.
   QImage& graphPicture() { return bitmap(0); }
@@ -101,9 +85,9 @@ class Tfpoli : public Tstrumento {
   QImage& windowPicture() { return backingImage(); }
 
  protected:
-  void FormActivate() override { formactivate(); }
+  void prepareNewFunction() override;
+  void confirmNewFunction() override;
   void FormClose() override;
-  void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
@@ -112,6 +96,10 @@ class Tfpoli : public Tstrumento {
   void drawFirstDerivative();
   void drawSecondDerivativeGraph();
   void endAnimation();
+  // A run-time error stopped the tangent: the buttons come back.
+  void animationStopped();
+  // Before f' or f'' is drawn.
+  void prepareDerivativeDrawing();
   void finishDerivative(const Evaluator& f);
   void segnaGraficoVisibile(int k);
   void restorePicture();
@@ -121,14 +109,10 @@ class Tfpoli : public Tstrumento {
   void orInto(QImage& target, const QImage& source);
   void movePointer();
   void stopAnimation();
-  void showError(bool withBeep);
-  void placeBottomBar();
   bool compile();
   platform::CopyMode copyMode() const { return copyMode_; }
 
-  PlotFrame frame_;
   PointList zeros_, maxima_, minima_, inflections_;
-  bool graphDrawn_ = false;
   bool derivativeDone_ = false;
   bool secondDerivativeDone_ = false;
   bool tangentPaused_ = false;
@@ -145,7 +129,7 @@ class Tfpoli : public Tstrumento {
   bool tickRegionValid_ = false;
   QRect tickRegion_;
 
-  std::unique_ptr<platform::Canvas> window_;
+  platform::Canvas* window_ = nullptr;  // the window's picture (PlotTool::window)
   std::unique_ptr<platform::Canvas> derivativeCanvas_;
   TangentAnimation animation_;
   KeptExpression animationExpression_;

@@ -1,18 +1,15 @@
 // Tmtangente: asks, before f' is drawn, whether the moving tangent is to be
-// shown.
+// shown. A ProgramDialog with OK and Cancel and no hints toggle.
 #pragma once
 
-#include <QDialog>
-
-#include "core/strumento.h"
+#include "core/programdialog.h"
 
 class QCheckBox;
 class QLabel;
-class QPushButton;
 
 namespace graphs {
 
-class Tmtangente : public QDialog {
+class Tmtangente : public ProgramDialog {
   Q_OBJECT
  public:
   // showTangent: the graph tool's choice, set by OK; hints: the graph tool's
@@ -22,11 +19,9 @@ class Tmtangente : public QDialog {
   QCheckBox* CheckBox1 = nullptr;
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
-  QPushButton* BitBtn1 = nullptr;
-  QPushButton* BitBtn2 = nullptr;
 
   void CheckBox1Click();
-  void BitBtn1Click();
+  void BitBtn1Click() override;
 
  private:
   bool& showTangent_;

@@ -7,22 +7,14 @@
 #include <QRect>
 #include <vector>
 
+#include "core/colours.h"
 #include "graphs/plotting.h"
 #include "platform/canvas.h"
 
 namespace graphs {
 
-namespace colours {
-inline const QColor black{0, 0, 0};
-inline const QColor gray{128, 128, 128};
-inline const QColor silver{192, 192, 192};
-inline const QColor yellow{255, 255, 0};
-inline const QColor aqua{0, 255, 255};
-inline const QColor lime{0, 255, 0};
-inline const QColor fuchsia{255, 0, 255};
-inline const QColor red{255, 0, 0};
-inline const QColor white{255, 255, 255};
-}  // namespace colours
+// The plotting colours are the program's (core/colours.h): black, gray,
+// silver, yellow, aqua, lime, fuchsia, red, white.
 
 // disegnaAssi: the client area black, the gray ticks (or grid) and grid
 // points, the silver axes. The continuity flags are the caller's.

@@ -4,17 +4,14 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "core/texttables.h"
+#include "core/guardedhandlers.h"
+#include "core/tabletext.h"
 #include "platform/fonts.h"
 #include "platform/win1252.h"
 
 namespace graphs {
 
 namespace {
-
-QString tableText(const TTextTable& table, int row) {
-  return platform::fromWin1252(table[row]);
-}
 
 QTableWidgetItem* cell(const QString& text, bool fixed) {
   auto* item = new QTableWidgetItem(text);
@@ -63,7 +60,7 @@ Ttabellina::Ttabellina(QWidget* owner, const PointList& zeros, const PointList& 
   BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   BitBtn1->setGeometry(176, 334, 80, 30);
-  connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+  onClick(BitBtn1, this, [this] { accept(); });
 }
 
 }  // namespace graphs

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "graphs/funzxpolimath.h"
+#include "graphs/funzxpolimodel.h"
 
 class QPushButton;
 class QTableWidget;

@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QUrl>
 #include <algorithm>
@@ -29,6 +31,8 @@ struct State {
   std::vector<MessageRequest> messages;
   bool errorBoxOpen = false;
   int runtimeErrors = 0;
+  ModalHook modalHook;
+  int modals = 0;
   ShellHook shellHook;
   std::vector<QString> urls;
 };
@@ -200,6 +204,31 @@ int runtimeErrorCount() {
   return state().runtimeErrors;
 }
 
+ModalHook setModalHook(ModalHook hook) {
+  return std::exchange(state().modalHook, std::move(hook));
+}
+
+int execModal(QDialog* dialog) {
+  if (dialog == nullptr) return 0;
+  State& s = state();
+  ++s.modals;
+  if (!s.modalHook) return dialog->exec();
+  // The hook answers: the dialog is up (shown, not in a loop of its own)
+  // while it runs.
+  QPointer<QDialog> d(dialog);
+  ModalHook hook = s.modalHook;  // the hook may install another
+  d->setResult(0);
+  d->show();
+  hook(d.data());
+  if (d.isNull()) return 0;
+  if (d->isVisible()) d->done(QDialog::Rejected);
+  return d->result();
+}
+
+int modalCount() {
+  return state().modals;
+}
+
 ShellHook setShellHook(ShellHook hook) {
   return std::exchange(state().shellHook, std::move(hook));
 }
@@ -224,6 +253,7 @@ void resetServiceRecords() {
   s.cursorPos = QPoint();
   s.messages.clear();
   s.runtimeErrors = 0;
+  s.modals = 0;
   s.urls.clear();
 }
 

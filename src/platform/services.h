@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+class QDialog;
 class QWidget;
 
 namespace platform {
@@ -87,6 +88,17 @@ void clearShownMessages();
 // counted but show no second box.
 void showRuntimeError(const QString& text);
 int runtimeErrorCount();
+
+// Modal dialogs: execModal shows the dialog modally and returns its result.
+// With a hook installed the dialog is shown without a modal loop, the hook
+// answers it at once (it presses the dialog's buttons, say) and a dialog
+// still open afterwards is closed with Rejected; tests answer dialogs so.
+using ModalHook = std::function<void(QDialog* dialog)>;
+// Returns the hook it replaced.
+ModalHook setModalHook(ModalHook hook);
+int execModal(QDialog* dialog);
+// Dialogs shown since the last reset (kept also when a hook answers).
+int modalCount();
 
 // Opens a web page or a "mailto:" address with the desktop's handler;
 // returns whether it could. A hook answers instead in tests.

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <vector>
 
 #include "platform/application.h"
@@ -171,13 +172,27 @@ void WindowTimer::tick(long long elapsedTicks) {
   ++fires_;
   QPointer<WindowTimer> self(this);
   running_ = true;
-  guarded([&] {
+  std::exception_ptr error;
+  try {
     emit timeout();
     if (!self.isNull() && onTimer_) {
       auto callback = onTimer_;  // the handler may replace or delete us
       callback();
     }
-  });
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) {
+    // Stopped before the box shows: the box's own loop runs the ticks on.
+    if (!self.isNull()) {
+      setEnabled(false);
+      if (onError_) {
+        auto stopped = onError_;
+        guarded(stopped);
+      }
+    }
+    guarded([&] { std::rethrow_exception(error); });
+  }
   if (!self.isNull()) running_ = false;
 }
 

@@ -31,9 +31,16 @@ class TickSource {
 // A window timer: fires onTimer every interval while enabled. A new timer
 // is disabled, with an interval of 1000 ms. Changing the interval or
 // enabling a disabled timer restarts the count; setting the value it
-// already has changes nothing. An interval of 0 never fires. A
-// run-time error inside onTimer is reported like any other (error box), and
-// a timer never fires again while its own onTimer is still running.
+// already has changes nothing. An interval of 0 never fires. A timer never
+// fires again while its own onTimer is still running.
+//
+// A run-time error inside onTimer stops the timer: it is disabled, then
+// onError runs (the tool puts its buttons back as when its animation ends),
+// then the error box shows, once. Without that an animation that keeps
+// failing would show a new box after each one the user closes.
+//
+//   Timer1 = new platform::WindowTimer(100, [this] { Timer1Timer(); }, this);
+//   Timer1->setOnError([this] { animationStopped(); });
 class WindowTimer : public QObject {
   Q_OBJECT
  public:
@@ -48,6 +55,8 @@ class WindowTimer : public QObject {
   void start() { setEnabled(true); }
   void stop() { setEnabled(false); }
   void setOnTimer(std::function<void()> onTimer) { onTimer_ = std::move(onTimer); }
+  // Runs after a run-time error has disabled the timer, before its box.
+  void setOnError(std::function<void()> onError) { onError_ = std::move(onError); }
   // How many times the timer has fired.
   long long fireCount() const { return fires_; }
 
@@ -65,6 +74,7 @@ class WindowTimer : public QObject {
   long long startTick_ = -1;  // the tick at which it was (re)started
   long long fires_ = 0;
   std::function<void()> onTimer_;
+  std::function<void()> onError_;
 };
 
 }  // namespace platform

@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "support/gallery.h"
-#include "windowfixture.h"
+#include "support/toolwindow.h"
 
-using namespace combinatorio;
+using namespace combinatorics;
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "platform/win1252.h"
 
-using namespace combinatorio;
+using namespace combinatorics;
 
 namespace {
 

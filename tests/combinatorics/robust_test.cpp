@@ -16,9 +16,9 @@
 #include "combinatorics/combinatorio.h"
 #include "combinatorics/triangolo.h"
 #include "platform/runtimeerror.h"
-#include "windowfixture.h"
+#include "support/toolwindow.h"
 
-using namespace combinatorio;
+using namespace combinatorics;
 
 namespace {
 
@@ -81,7 +81,7 @@ const Screen screens[] = {
     {1024, 768, 1, 1},
 };
 
-class CombinaRobust : public CombinatoricsWindowTest {
+class CombinaRobust : public ToolDesktopTest {
  protected:
   void useScreen(const Screen& s) {
     platform::setScreenSize(QSize(s.width, s.height));
@@ -181,8 +181,8 @@ TEST_F(CombinaRobust, ChangesWhileAListingIsPending) {
 
 TEST_F(CombinaRobust, BinomialCoefficientsAreExactUpToTheLastDegree) {
   // Pascal's rule in 128-bit integers, independent of the factorials.
-  unsigned __int128 row[triangolo::maxCoefficientDegree + 1] = {1};
-  for (int n = 1; n <= triangolo::maxCoefficientDegree; ++n) {
+  unsigned __int128 row[combinatorics::maxCoefficientDegree + 1] = {1};
+  for (int n = 1; n <= combinatorics::maxCoefficientDegree; ++n) {
     for (int k = n; k >= 1; --k) row[k] += row[k - 1];
     for (int k = 0; k <= n; ++k) {
       std::string digits;
@@ -191,7 +191,7 @@ TEST_F(CombinaRobust, BinomialCoefficientsAreExactUpToTheLastDegree) {
         digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
         v /= 10;
       } while (v != 0);
-      ASSERT_EQ(triangolo::binomialText(n, k), digits) << n << " " << k;
+      ASSERT_EQ(combinatorics::binomialText(n, k), digits) << n << " " << k;
     }
   }
 }
@@ -203,13 +203,13 @@ TEST_F(CombinaRobust, BinomioEveryDegreeAndIndexInEveryLanguage) {
       language = lang;
       auto* w = new Tbinomio(nullptr);
       w->show();
-      for (int n = triangolo::minDegree; n <= triangolo::maxFullDegree; ++n) {
+      for (int n = combinatorics::minDegree; n <= combinatorics::maxFullDegree; ++n) {
         w->tipo->setCurrentIndex(0);
         w->ppotenza->setValue(n);
         ASSERT_NO_THROW(w->viaClick());
       }
       w->tipo->setCurrentIndex(1);
-      for (int n = triangolo::maxCoefficientDegree; n >= triangolo::minDegree;
+      for (int n = combinatorics::maxCoefficientDegree; n >= combinatorics::minDegree;
            n -= (s.toolWidth < 600 || lang != 1 ? 13 : 5)) {
         w->ppotenza->setValue(n);
         for (int k : {0, 1, n / 2, n, n + 1}) {

@@ -8,9 +8,9 @@
 #include <QToolButton>
 
 #include "support/gallery.h"
-#include "windowfixture.h"
+#include "support/toolwindow.h"
 
-using namespace triangolo;
+using namespace combinatorics;
 
 namespace {
 

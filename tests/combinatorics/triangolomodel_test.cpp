@@ -7,7 +7,7 @@
 
 #include "platform/win1252.h"
 
-using namespace triangolo;
+using namespace combinatorics;
 
 namespace {
 

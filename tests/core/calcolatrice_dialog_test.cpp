@@ -16,6 +16,7 @@
 #include "platform/services.h"
 #include "platform/win1252.h"
 #include "support/gallery.h"
+#include "support/hooks.h"
 
 // Qt's own way of clicking through a window (as its test library does).
 Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
@@ -31,12 +32,9 @@ class CalculatorDialog : public ::testing::Test {
     resetCalculator();
     platform::resetServiceRecords();
     platform::resetBeepCount();
-    platform::setMessageHook([](const platform::MessageRequest&) { return platform::Ok; });
   }
-  void TearDown() override {
-    platform::setMessageHook({});
-    resetSharedState();
-  }
+  void TearDown() override { resetSharedState(); }
+  ScopedMessageHook boxes_{[](const platform::MessageRequest&) { return platform::Ok; }};
   // Presses the buttons named, in order.
   static void press(TCalcola& dialog, std::initializer_list<const char*> names) {
     for (const char* name : names) {

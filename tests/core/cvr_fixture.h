@@ -20,6 +20,7 @@
 #include "platform/hints.h"
 #include "platform/services.h"
 #include "platform/timer.h"
+#include "support/hooks.h"
 
 // A small tool window: a bottom bar and a label.
 class ShellTestTool : public Tstrumento {
@@ -51,8 +52,6 @@ class MainWindowTest : public ::testing::Test {
     platform::TickSource::setManual(true);
     platform::resetServiceRecords();
     platform::clearHelpRequests();
-    platform::setShellHook([this](const QString&) { return shellAnswer; });
-    platform::setMessageHook([](const platform::MessageRequest&) { return int(platform::Ok); });
   }
 
   void TearDown() override {
@@ -60,8 +59,6 @@ class MainWindowTest : public ::testing::Test {
     calvorum = nullptr;
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (int k : overridden_) overrideToolFactory(k, nullptr);
-    platform::setShellHook(nullptr);
-    platform::setMessageHook(nullptr);
     platform::setHintHandler(nullptr);
     platform::TickSource::setManual(false);
     platform::setScreenSize(QSize());
@@ -91,6 +88,8 @@ class MainWindowTest : public ::testing::Test {
 
   int localeId = 1033;
   bool shellAnswer = true;
+  ScopedShellHook shell_{[this](const QString&) { return shellAnswer; }};
+  ScopedMessageHook boxes_{[](const platform::MessageRequest&) { return int(platform::Ok); }};
 
  private:
   QTemporaryDir folder_;

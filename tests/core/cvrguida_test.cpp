@@ -20,6 +20,7 @@
 #include "platform/help.h"
 #include "platform/win1252.h"
 #include "support/gallery.h"
+#include "support/hooks.h"
 
 namespace {
 
@@ -82,19 +83,18 @@ TEST(HelpViewer, PagesOfTheBuiltInBooksAndANoticeForAMissingTopic) {
 
 TEST(HelpViewer, InstalledAsTheHandlerOfTheHelpCommands) {
   initCalvoraResources();
-  platform::HelpHandler previous = platform::setHelpHandler(nullptr);
+  ScopedHelpHandler restore(nullptr);  // the viewer installs itself
   installHelpViewer();
   platform::setHelpFile(QStringLiteral("Calvora.HLP"));
   platform::openHelpTopic(103);
   EXPECT_TRUE(helpViewer()->isVisible());
   EXPECT_TRUE(helpViewer()->currentPage().endsWith(QStringLiteral("calvora/103.html")));
   helpViewer()->close();
-  platform::setHelpHandler(previous);
 }
 
 TEST(HelpViewer, OpenedFromAModalDialogItIsInFrontAndOutlivesTheDialog) {
   initCalvoraResources();
-  platform::HelpHandler previous = platform::setHelpHandler(nullptr);
+  ScopedHelpHandler restore(nullptr);  // the viewer installs itself
   installHelpViewer();
   platform::setHelpFile(QStringLiteral("Calvoran.hlp"));
 
@@ -130,7 +130,6 @@ TEST(HelpViewer, OpenedFromAModalDialogItIsInFrontAndOutlivesTheDialog) {
   EXPECT_EQ(helpViewer(), viewer.data());
   EXPECT_EQ(viewer->parentWidget(), nullptr);
   viewer->close();
-  platform::setHelpHandler(previous);
 }
 
 // The text of a page of a book, as the viewer shows it.

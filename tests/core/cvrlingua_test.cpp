@@ -25,6 +25,7 @@
 #include "platform/help.h"
 #include "platform/services.h"
 #include "support/gallery.h"
+#include "support/hooks.h"
 
 namespace {
 
@@ -81,18 +82,16 @@ class MainWindowLanguages : public langtest::ScratchDirectory {
   void SetUp() override {
     ScratchDirectory::SetUp();
     platform::resetServiceRecords();
-    platform::setMessageHook([](const platform::MessageRequest&) { return platform::Ok; });
-    platform::setShellHook([](const QString&) { return true; });
     overrideToolFactory(14, [](QWidget* owner) { return new SmallTool(owner); });
   }
   void TearDown() override {
     window_.reset();
     overrideToolFactory(14, {});
     setLanguageFileChooser({});
-    platform::setMessageHook({});
-    platform::setShellHook({});
     ScratchDirectory::TearDown();
   }
+  ScopedMessageHook boxes_{[](const platform::MessageRequest&) { return platform::Ok; }};
+  ScopedShellHook shell_{[](const QString&) { return true; }};
   Tcalvorum& start() {
     window_ = std::make_unique<Tcalvorum>();
     return *window_;

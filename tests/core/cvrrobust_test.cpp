@@ -107,7 +107,7 @@ class ShellRobust : public MainWindowTest {
   }
   // Tcombina with a listing pressed but not yet run.
   void pressListing(Tcalvorum* w) {
-    if (auto* c = qobject_cast<Tcombina*>(w->toolWindow(27))) {
+    if (auto* c = qobject_cast<combinatorics::Tcombina*>(w->toolWindow(27))) {
       c->tipo->setCurrentIndex(1);
       c->pelementi->setValue(6);
       c->pclasse->setValue(9);
@@ -305,7 +305,7 @@ TEST_F(ShellRobust, HostileLanguageFiles) {
     startTangent(w);
     pressListing(w);
     platform::TickSource::advanceTicks(30);
-    if (auto* b = qobject_cast<Tbinomio*>(w->toolWindow(36))) {
+    if (auto* b = qobject_cast<combinatorics::Tbinomio*>(w->toolWindow(36))) {
       b->tipo->setCurrentIndex(1);
       for (int k : {1, 2, 3, 11}) {
         b->pcoeff->setValue(k);

@@ -12,6 +12,7 @@
 #include "lingue_fixture.h"
 #include "platform/services.h"
 #include "support/gallery.h"
+#include "support/hooks.h"
 
 namespace {
 
@@ -28,13 +29,12 @@ class AboutBox : public ::testing::Test {
     resetSharedState();
     resetLanguageTables();
     platform::resetServiceRecords();
-    platform::setShellHook([](const QString&) { return true; });
   }
   void TearDown() override {
-    platform::setShellHook({});
     resetSharedState();
     resetLanguageTables();
   }
+  ScopedShellHook shell_{[](const QString&) { return true; }};
 };
 
 TEST_F(AboutBox, TextsOfEachBuiltInLanguage) {

@@ -43,9 +43,11 @@ TEST_F(EngineGlue, OneFunctionOkStoresTypedAndNormalisedTexts) {
 TEST_F(EngineGlue, FieldChecksAreSilentAndTheOkListsTheFailures) {
   std::string a, b;
   bool okA = false, okB = false;
-  verificaCampo("sin t", 2, 0, a, okA);
+  expressionSlots[0] = "old";
+  verificaCampo("sin t", 2, okA);
   EXPECT_TRUE(okA);
-  EXPECT_FALSE(parseOk);  // a field check never leaves parseOk set
+  EXPECT_EQ(expressionSlots[0], "old");  // typing writes no slot
+  EXPECT_FALSE(parseOk);                 // a field check never leaves parseOk set
   std::vector<EntryField> fields = {{"2t", 2, 0, &a, &okA, " in: x "},
                                     {"", 2, 1, &b, &okB, " in: y "}};
   std::string message;
@@ -54,9 +56,17 @@ TEST_F(EngineGlue, FieldChecksAreSilentAndTheOkListsTheFailures) {
   EXPECT_EQ(message, " Syntax error in: y ");
   EXPECT_FALSE(graphReady);
   EXPECT_FALSE(parseOk);
+  // A failing OK writes nothing: Cancel after it leaves every slot and text.
+  EXPECT_EQ(expressionSlots[0], "old");
+  EXPECT_EQ(a, "");
   fields[1].typed = "t^2";
   EXPECT_TRUE(verificaCampi(fields, " Syntax error", message));
   EXPECT_TRUE(parseOk);
+  EXPECT_EQ(a, "2t");
+  EXPECT_EQ(b, "t^2");
+  // The engine's normalised texts (its variable is x in every mode).
+  EXPECT_EQ(expressionSlots[0], "2*x");
+  EXPECT_EQ(expressionSlots[1], "x^2");
 }
 
 TEST_F(EngineGlue, CoefficientsEvaluateAtOnce) {

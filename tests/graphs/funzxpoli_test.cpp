@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSlider>
 #include <QTableWidget>
 #include <QTimer>
@@ -15,39 +17,24 @@
 #include <cmath>
 #include <functional>
 
+#include "core/calcolatrice.h"
 #include "core/vgeneralestato.h"
 #include "graphs/entrychecks.h"
 #include "graphs/immissione.h"
 #include "graphs/mostratangente.h"
 #include "graphs/table.h"
 #include "platform/hints.h"
+#include "platform/runtimeerror.h"
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "platform/win1252.h"
 #include "support/gallery.h"
+#include "support/hooks.h"
 #include "support/standin_mainwindow.h"
 
 using namespace graphs;
 
 namespace {
-
-// Answers the next modal dialog of type D (once it is up) with fn.
-template <class D>
-void answerModal(std::function<void(D*)> fn, int tries = 200) {
-  QTimer::singleShot(tries == 200 ? 0 : 5, [fn, tries] {
-    auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-    if (!d) {
-      if (tries > 0) {
-        answerModal<D>(fn, tries - 1);
-      } else if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-        ADD_FAILURE() << "unexpected dialog";
-        other->reject();
-      }
-      return;
-    }
-    fn(d);
-  });
-}
 
 using ImageHost = StandInMainWindow;
 
@@ -104,6 +91,7 @@ class FpoliWindow : public ::testing::Test {
   }
 
   ImageHost host;
+  ModalAnswers modals;  // the dialogs answered synchronously
   Tfpoli* w = nullptr;
 };
 
@@ -194,8 +182,8 @@ TEST_F(FpoliWindow, EntryErrorKeepsTheDialogOpen) {
   EXPECT_EQ(shown, platform::fromWin1252(errorText));
   EXPECT_EQ(platform::beepCount(), beeps + 2);
   EXPECT_FALSE(w->disegna->isEnabled());  // Cancel: nothing more
-  // The stored text keeps what was typed.
-  EXPECT_EQ(graphFunctionText, "x^3 + 2x^2 - x -");
+  // Cancel commits nothing: the stored text is the one before the dialog.
+  EXPECT_EQ(graphFunctionText, "x^3 + 2x^2 - x - 2");
 }
 
 TEST_F(FpoliWindow, DialogHintMemoryIsSharedWithTheTangentDialog) {
@@ -509,4 +497,92 @@ TEST_F(FpoliWindow, TangentDialogLabelsLookDisabledUntilTicked) {
     EXPECT_GT(gray2, 20);  // the text is there, black or gray
   }
   saveToGallery(&d, QStringLiteral("fpoli-tangent-dialog-unticked"));
+}
+
+TEST_F(FpoliWindow, CancelLeavesSlotZeroAndTheFunctionTextAsTheyWere) {
+  confirm(QStringLiteral("x^2"));
+  const std::string slot = expressionSlots[0];
+  ASSERT_EQ(graphFunctionText, "x^2");
+  answerModal<Timmissione>([](Timmissione* d) {
+    d->nome->setText(QStringLiteral("x^3 -"));
+    d->BitBtn1Click();  // refused: the dialog stays open
+    ASSERT_TRUE(d->isVisible());
+    d->nome->setText(QStringLiteral("sin x + 1"));  // a valid new function, then Cancel
+    d->BitBtn2->click();
+  });
+  w->aggiornaClick();
+  EXPECT_EQ(expressionSlots[0], slot);
+  EXPECT_EQ(graphFunctionText, "x^2");
+  // The next opening shows the text kept.
+  QString shown;
+  answerModal<Timmissione>([&](Timmissione* d) {
+    shown = d->nome->text();
+    d->reject();
+  });
+  w->aggiornaClick();
+  EXPECT_EQ(shown, QStringLiteral("x^2"));
+}
+
+TEST_F(FpoliWindow, SinIsDrawnInRadiansAfterTheCalculatorWasOpenedInDegrees) {
+  answerModal<TCalcola>([](TCalcola* c) {
+    EXPECT_TRUE(c->gradi->isChecked());
+    c->accept();
+  });
+  apriModale(new TCalcola(nullptr));
+  const Single degrees = static_cast<Single>(3.14159265358979 / 180);
+  ASSERT_FLOAT_EQ(angleFactor, degrees);
+  confirm(QStringLiteral("sin x"));
+  draw(0);
+  ASSERT_TRUE(w->graphDrawn());
+  // From -10 to 10: the zeros of sin x at 0, +-pi, +-2pi, +-3pi, each
+  // found within one step of 2 pixels (2 / 51 units).
+  ASSERT_EQ(w->zeroPoints().filled(), 7);
+  for (int k = -3; k <= 3; ++k) {
+    bool found = false;
+    for (int i = 0; i < 7; ++i)
+      found = found || std::fabs(w->zeroPoints().p[i] - k * 3.14159265) < 2.0 / 51 + 0.001;
+    EXPECT_TRUE(found) << k << " " << ::testing::PrintToString(w->zeroPoints().p);
+  }
+  // The top of the curve at x = pi/2: y = 1, one grid unit above the axis.
+  const int X = w->frame().originX + 80, Y = w->frame().originY - 51;
+  bool yellow = false;
+  for (int dy = -1; dy <= 1; ++dy) yellow = yellow || pixel(X, Y + dy) == QColor(Qt::yellow);
+  EXPECT_TRUE(yellow);
+  // The calculator's setting is left as it found it.
+  EXPECT_FLOAT_EQ(angleFactor, degrees);
+}
+
+TEST_F(FpoliWindow, ARunTimeErrorStopsTheTangentAfterOneBoxAndGivesTheButtonsBack) {
+  confirm(QStringLiteral("x^3 + 2x^2 - x - 2"));
+  draw(0);
+  drawDerivative(true);
+  ASSERT_TRUE(w->Timer1->enabled());
+  for (int i = 0; i < 30; ++i) platform::TickSource::advanceTicks(1);
+  EXPECT_FALSE(w->disegna->isEnabled());
+  platform::resetServiceRecords();
+  // The next tick meets a run-time error, as an overflow in the engine would.
+  w->Timer1->setOnTimer([] { platform::raiseRuntimeError(platform::kFloatOverflow); });
+  for (int i = 0; i < 200; ++i) platform::TickSource::advanceTicks(1);
+  EXPECT_EQ(platform::runtimeErrorCount(), 1);
+  EXPECT_EQ(platform::shownMessages().size(), 1u);
+  EXPECT_FALSE(w->Timer1->enabled());
+  EXPECT_TRUE(w->disegna->isEnabled());
+  EXPECT_TRUE(w->indicatore->isEnabled());
+  EXPECT_TRUE(w->andamento->isEnabled());
+  EXPECT_FALSE(w->Progresso->isVisible());
+  EXPECT_FALSE(w->derivativeDone());
+}
+
+TEST_F(FpoliWindow, TheWindowsPictureAndBarsFollowAResize) {
+  confirm(QStringLiteral("x^3 + 2x^2 - x - 2"));
+  draw(0);
+  const QRgb drawn = w->windowPicture().pixel(w->frame().originX, 5);  // the y axis
+  w->resize(1200, 700);
+  QApplication::processEvents();
+  EXPECT_EQ(w->windowPicture().size(), QSize(1200, 700));
+  EXPECT_EQ(w->windowPicture().pixel(w->frame().originX, 5), drawn);
+  EXPECT_EQ(w->windowPicture().pixelColor(1150, 20), QColor(Qt::black));
+  EXPECT_EQ(w->ToolBar1->width(), 1200);
+  EXPECT_EQ(w->sotto->geometry().bottom(), 699);
+  EXPECT_EQ(w->sotto->width(), 1200);
 }

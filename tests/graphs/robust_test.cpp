@@ -28,37 +28,12 @@
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "platform/win1252.h"
+#include "support/hooks.h"
 #include "support/standin_mainwindow.h"
 
 using namespace graphs;
 
 namespace {
-
-// Answers the next modal dialog of type D (once it is up) with fn. A later
-// call replaces an answer that found no dialog yet (the tool opened none);
-// a dialog of another type is refused so that no test waits for a hand.
-int answerGeneration = 0;
-template <class D>
-void pollModal(std::function<void(D*)> fn, int generation, int tries) {
-  QTimer::singleShot(tries == 200 ? 0 : 5, [fn, generation, tries] {
-    if (generation != answerGeneration) return;
-    auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-    if (!d) {
-      if (tries > 0) {
-        pollModal<D>(fn, generation, tries - 1);
-      } else if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-        ADD_FAILURE() << "unexpected dialog";
-        other->reject();
-      }
-      return;
-    }
-    fn(d);
-  });
-}
-template <class D>
-void answerModal(std::function<void(D*)> fn) {
-  pollModal<D>(std::move(fn), ++answerGeneration, 200);
-}
 
 using ImageHost = StandInMainWindow;
 
@@ -116,7 +91,6 @@ class FpoliRobust : public ::testing::Test {
     w->formactivate();
   }
   void TearDown() override {
-    ++answerGeneration;  // no answer outlives its test
     w->closeTool();
     QApplication::processEvents();
     closeToolDesktop();
@@ -244,6 +218,7 @@ class FpoliRobust : public ::testing::Test {
   }
 
   ImageHost host;
+  ModalAnswers modals;  // the dialogs answered synchronously
   Tfpoli* w = nullptr;
   int confirmed = 0;
   int drawn = 0;

@@ -13,6 +13,7 @@
 #include "platform/hints.h"
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
+#include "support/hooks.h"
 
 namespace {
 
@@ -58,12 +59,13 @@ TEST(Application, GuardedCallbacks) {
 TEST(Application, ErrorBoxesDoNotStack) {
   platform::resetServiceRecords();
   // A box that, while open, meets another error (a timer of the tool).
-  auto old = platform::setMessageHook([](const platform::MessageRequest&) {
-    platform::showRuntimeError("second");
-    return static_cast<int>(platform::Ok);
-  });
-  platform::showRuntimeError("first");
-  platform::setMessageHook(old);
+  {
+    ScopedMessageHook box([](const platform::MessageRequest&) {
+      platform::showRuntimeError("second");
+      return static_cast<int>(platform::Ok);
+    });
+    platform::showRuntimeError("first");
+  }
   EXPECT_EQ(platform::runtimeErrorCount(), 2);
   ASSERT_EQ(platform::shownMessages().size(), 1u);
   EXPECT_EQ(platform::shownMessages()[0].text, QString("first."));
@@ -113,12 +115,11 @@ TEST(Services, TestsSeeAFixedScreenAndRecordedRequests) {
   EXPECT_FALSE(platform::hourglass());
 
   int topic = -1;
-  auto old = platform::setHelpHandler([&](const platform::HelpRequest& r) { topic = r.topic; });
+  ScopedHelpHandler help([&](const platform::HelpRequest& r) { topic = r.topic; });
   platform::setHelpFile("English.hlp");
   platform::openHelpTopic(14);
   EXPECT_EQ(topic, 14);
   EXPECT_EQ(platform::helpRequests().back().file, QString("English.hlp"));
-  platform::setHelpHandler(old);
 }
 
 TEST(Hints, PointerEventsReachTheHandlerAndShowHintGatesTheToolTip) {

@@ -101,15 +101,32 @@ TEST_F(ManualTicks, HandlersMayStopOrDeleteTimers) {
   EXPECT_EQ(doomed, nullptr);
 }
 
-TEST_F(ManualTicks, AnErrorInAHandlerIsReportedAndTheTimerRunsOn) {
+TEST_F(ManualTicks, AnErrorInAHandlerStopsTheTimerBeforeItsOneBox) {
   WindowTimer timer(1, [] { platform::raiseRuntimeError(platform::kFloatOverflow); });
+  // What the tool sees when it puts its buttons back: the timer already
+  // stopped, no box yet.
+  bool enabledWhenStopped = true;
+  std::size_t boxesWhenStopped = 99;
+  timer.setOnError([&] {
+    enabledWhenStopped = timer.enabled();
+    boxesWhenStopped = platform::shownMessages().size();
+  });
+  platform::clearShownMessages();
   timer.start();
-  TickSource::advanceTicks(3);
-  EXPECT_EQ(platform::runtimeErrorCount(), 3);
-  ASSERT_FALSE(platform::shownMessages().empty());
+  TickSource::advanceTicks(10);
+  EXPECT_EQ(platform::runtimeErrorCount(), 1);
+  EXPECT_FALSE(timer.enabled());
+  EXPECT_FALSE(enabledWhenStopped);
+  EXPECT_EQ(boxesWhenStopped, 0u);
+  ASSERT_EQ(platform::shownMessages().size(), 1u);
   EXPECT_EQ(platform::shownMessages().back().text, QString("Floating point overflow."));
   EXPECT_EQ(platform::shownMessages().back().kind, platform::MessageKind::Error);
-  EXPECT_EQ(timer.fireCount(), 3);
+  EXPECT_EQ(timer.fireCount(), 1);
+  // Started again, it fires again (and stops again at its error).
+  timer.start();
+  TickSource::advanceTicks(3);
+  EXPECT_EQ(timer.fireCount(), 2);
+  EXPECT_EQ(platform::runtimeErrorCount(), 2);
 }
 
 TEST_F(ManualTicks, ATimerStartedByAHandlerCountsFromTheNextTick) {

@@ -1,4 +1,4 @@
-#include "graphs/funzxpolimath.h"
+#include "graphs/funzxpolimodel.h"
 
 #include <gtest/gtest.h>
 

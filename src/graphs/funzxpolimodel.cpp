@@ -1,11 +1,18 @@
-#include "graphs/funzxpolimath.h"
+#include "graphs/funzxpolimodel.h"
 
 #include <cmath>
 #include <limits>
 
+#include "graphs/plotmembers.h"
+
 namespace graphs {
 
 namespace {
+
+// The bands of the continuity rule, from the tool's record: f, the zero
+// search and f'' share one; f' and the tangent animation have the other.
+const int fBand = fpoliMember.curve.lowerBound;
+const int derivativeBand = fpoliMember.second.lowerBound;
 
 constexpr Single derivativeStep = 0.001f;
 constexpr Single secondDerivativeStep = 0.02f;
@@ -63,7 +70,7 @@ GraphDrawing drawGraph(const PlotFrame& fr, const Evaluator& f) {
     const Sample s = f(x);
     const Single X = offset(x, fr.scalaX);
     const Single v = offset(s.value, fr.scalaY);
-    if (c.test(v, s.ok, fr.clientHeight, -3, shift)) {
+    if (c.test(v, s.ok, fr.clientHeight, fBand, shift)) {
       g.f.push_back({fr.screen(c.prevX, c.prevV), fr.screen(X, v)});
       g.absF.push_back({fr.screen(c.prevX, std::fabs(c.prevV)), fr.screen(X, std::fabs(v))});
     }
@@ -87,7 +94,7 @@ PointList searchZeros(const PlotFrame& fr, const Evaluator& f) {
     const Single prevV = c.prevV;
     // Two samples on either side of a break of the curve (a pole) are not
     // joined: their change of sign is no zero.
-    const bool joined = c.test(v, s.ok, fr.clientHeight, -3, shift);
+    const bool joined = c.test(v, s.ok, fr.clientHeight, fBand, shift);
     const long double a = std::fabs(static_cast<long double>(v));
     if (s.ok && ((joined && signsDiffer(v, prevV)) || a < 5e-6L)) zeros.store(x, 0.5f);
     Single step = 2;
@@ -158,7 +165,7 @@ std::vector<Segment> traceCurve(const PlotFrame& fr, Single xStart, int lowerBou
 std::vector<Segment> drawDerivative(const PlotFrame& fr, const Evaluator& f) {
   const Single step = 1.0f / static_cast<Single>(fr.unitaGriglia);
   return traceCurve(
-      fr, fr.firstX() + derivativeStep, -4,
+      fr, fr.firstX() + derivativeStep, derivativeBand,
       [&](Single x) {
         const Slope s = slopeAt(fr, f, x);
         return Sample{s.s, s.ok};
@@ -169,7 +176,7 @@ std::vector<Segment> drawDerivative(const PlotFrame& fr, const Evaluator& f) {
 std::vector<Segment> drawSecondDerivative(const PlotFrame& fr, const Evaluator& f) {
   const Single step = 1.0f / static_cast<Single>(fr.unitaGriglia);
   return traceCurve(
-      fr, fr.firstX(), -3,
+      fr, fr.firstX(), fBand,
       [&](Single x) {
         const Curvature d = curvatureAt(fr, f, x);
         return Sample{d.d, d.ok};
@@ -261,7 +268,7 @@ TangentAnimation::Tick TangentAnimation::tick(const Evaluator& f) {
   const double half = fr.clientHeight / 2.0;
   t.jumpSpeed = std::fabs(s.F) > half;
   t.readout = fixedText(x_, 2) + "; " + fixedText(s.s, 2);
-  const bool joined = c_.test(s.s, s.ok, fr.clientHeight, -4, fr.centreShift());
+  const bool joined = c_.test(s.s, s.ok, fr.clientHeight, derivativeBand, fr.centreShift());
   if (joined && std::fabs(s.F) < half) {
     t.draw = true;
     t.derivative = {fr.screen(c_.prevX, c_.prevV), fr.screen(X, s.s)};
