@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <cstdint>
 
-#include "combinatorics/combinatoriomodel.h"
+#include "combinatorics/combinatoriomath.h"
 #include "core/strumento.h"
 
 class QComboBox;

@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-#include "combinatorics/triangolomodel.h"
+#include "combinatorics/triangolomath.h"
 #include "core/strumento.h"
 
 class QComboBox;

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "graphs/enginefunction.h"
-#include "graphs/funzxpolimodel.h"
+#include "graphs/funzxpolimath.h"
 #include "graphs/plottool.h"
 #include "platform/canvas.h"
 

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "graphs/funzxpolimodel.h"
+#include "graphs/funzxpolimath.h"
 
 class QPushButton;
 class QTableWidget;

@@ -1,4 +1,4 @@
-#include "combinatorics/triangolomodel.h"
+#include "combinatorics/triangolomath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "combinatorics/combinatoriomodel.h"
+#include "combinatorics/combinatoriomath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "graphs/funzxpolimodel.h"
+#include "graphs/funzxpolimath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "graphs/funzxpolimodel.h"
+#include "graphs/funzxpolimath.h"
 
 #include <cmath>
 #include <limits>
