@@ -32,6 +32,8 @@ Rgb rgb(Colour c) {
       return {0, 0, 128};
     case Colour::blue:
       return {0, 0, 255};
+    case Colour::green:
+      return {0, 128, 0};
   }
   return {0, 0, 0};
 }
@@ -59,17 +61,18 @@ Shape ellipseShape(Colour pen, Colour brush, Point a, Point b) {
   return s;
 }
 
-Shape polylineShape(Colour pen, std::vector<Point> points, Stroke stroke) {
+Shape polylineShape(Colour pen, std::vector<Point> points, Stroke stroke, int penWidth) {
   Shape s;
   s.kind = Shape::Kind::polyline;
   s.pen = pen;
   s.stroke = stroke;
+  s.penWidth = penWidth;
   s.points = std::move(points);
   return s;
 }
 
-Shape lineShape(Colour pen, Point a, Point b, Stroke stroke) {
-  return polylineShape(pen, {a, b}, stroke);
+Shape lineShape(Colour pen, Point a, Point b, Stroke stroke, int penWidth) {
+  return polylineShape(pen, {a, b}, stroke, penWidth);
 }
 
 Shape spokesShape(Colour pen, Point centre, const std::vector<Point>& ends) {
@@ -90,6 +93,12 @@ Shape polygonShape(Colour pen, Colour brush, std::vector<Point> points) {
   s.pen = pen;
   s.brush = brush;
   s.points = std::move(points);
+  return s;
+}
+
+Shape arcShape(Colour pen, Point topLeft, Point bottomRight, Point from, Point to, int penWidth) {
+  Shape s = polylineShape(pen, {topLeft, bottomRight, from, to}, Stroke::solid, penWidth);
+  s.kind = Shape::Kind::arc;
   return s;
 }
 
@@ -120,17 +129,22 @@ Shape textShape(Point at, std::string text, Colour colour, TextFont font, Colour
   return s;
 }
 
+Shape transparent(Shape shape) {
+  shape.transparent = true;
+  return shape;
+}
+
+Shape transparentText(Point at, std::string text, Colour colour, TextFont font) {
+  return transparent(textShape(at, std::move(text), colour, font));
+}
+
 Shape arrowShape(Colour pen, Colour brush, Point tip, int dx, int dy) {
   const auto c = graphs::arrowHead(tip, dx, dy, 5);
   return polygonShape(pen, brush, {c[0], c[1], c[2]});
 }
 
 std::string panelNumber(long double value, int decimals, int width) {
-  const std::string text = platform::Str(value, 1, decimals);
-  const std::size_t point = text.find('.');
-  const std::size_t whole = point == std::string::npos ? text.size() : point;
-  if (static_cast<std::size_t>(width < 0 ? 0 : width) >= whole) return platform::cut(text, width);
-  return text.substr(0, whole);
+  return platform::fixedCutDecimals(value, decimals, width);
 }
 
 }  // namespace graphs
