@@ -38,36 +38,36 @@ Rgb rgb(Colour c) {
   return {0, 0, 0};
 }
 
-Shape clearShape(Colour brush) {
+namespace {
+
+// A shape of a kind with its pen, brush and points; the rest as Shape has it.
+Shape shapeOf(Shape::Kind kind, Colour pen, Colour brush, std::vector<Point> points) {
   Shape s;
-  s.kind = Shape::Kind::clear;
-  s.pen = brush;
+  s.kind = kind;
+  s.pen = pen;
   s.brush = brush;
+  s.points = std::move(points);
   return s;
+}
+
+}  // namespace
+
+Shape clearShape(Colour brush) {
+  return shapeOf(Shape::Kind::clear, brush, brush, {});
 }
 
 Shape rectangleShape(Colour pen, Colour brush, Point a, Point b) {
-  Shape s;
-  s.kind = Shape::Kind::rectangle;
-  s.pen = pen;
-  s.brush = brush;
-  s.points = {a, b};
-  return s;
+  return shapeOf(Shape::Kind::rectangle, pen, brush, {a, b});
 }
 
 Shape ellipseShape(Colour pen, Colour brush, Point a, Point b) {
-  Shape s = rectangleShape(pen, brush, a, b);
-  s.kind = Shape::Kind::ellipse;
-  return s;
+  return shapeOf(Shape::Kind::ellipse, pen, brush, {a, b});
 }
 
 Shape polylineShape(Colour pen, std::vector<Point> points, Stroke stroke, int penWidth) {
-  Shape s;
-  s.kind = Shape::Kind::polyline;
-  s.pen = pen;
+  Shape s = shapeOf(Shape::Kind::polyline, pen, Colour::black, std::move(points));
   s.stroke = stroke;
   s.penWidth = penWidth;
-  s.points = std::move(points);
   return s;
 }
 
@@ -76,56 +76,41 @@ Shape lineShape(Colour pen, Point a, Point b, Stroke stroke, int penWidth) {
 }
 
 Shape spokesShape(Colour pen, Point centre, const std::vector<Point>& ends) {
-  Shape s;
-  s.kind = Shape::Kind::segments;
-  s.pen = pen;
-  s.points.reserve(2 * ends.size());
+  std::vector<Point> points;
+  points.reserve(2 * ends.size());
   for (const Point& e : ends) {
-    s.points.push_back(centre);
-    s.points.push_back(e);
+    points.push_back(centre);
+    points.push_back(e);
   }
-  return s;
+  return shapeOf(Shape::Kind::segments, pen, Colour::black, std::move(points));
 }
 
 Shape polygonShape(Colour pen, Colour brush, std::vector<Point> points) {
-  Shape s;
-  s.kind = Shape::Kind::polygon;
-  s.pen = pen;
-  s.brush = brush;
-  s.points = std::move(points);
-  return s;
+  return shapeOf(Shape::Kind::polygon, pen, brush, std::move(points));
 }
 
 Shape arcShape(Colour pen, Point topLeft, Point bottomRight, Point from, Point to, int penWidth) {
-  Shape s = polylineShape(pen, {topLeft, bottomRight, from, to}, Stroke::solid, penWidth);
-  s.kind = Shape::Kind::arc;
+  Shape s = shapeOf(Shape::Kind::arc, pen, Colour::black, {topLeft, bottomRight, from, to});
+  s.penWidth = penWidth;
   return s;
 }
 
 Shape fillBorderShape(Point seed, Colour border, Colour fill) {
-  Shape s;
-  s.kind = Shape::Kind::fillBorder;
-  s.pen = border;
+  Shape s = shapeOf(Shape::Kind::fillBorder, border, fill, {seed});
   s.target = border;
-  s.brush = fill;
-  s.points = {seed};
   return s;
 }
 
 Shape fillSurfaceShape(Point seed, Colour area, Colour fill) {
-  Shape s = fillBorderShape(seed, area, fill);
-  s.kind = Shape::Kind::fillSurface;
+  Shape s = shapeOf(Shape::Kind::fillSurface, area, fill, {seed});
+  s.target = area;
   return s;
 }
 
 Shape textShape(Point at, std::string text, Colour colour, TextFont font, Colour background) {
-  Shape s;
-  s.kind = Shape::Kind::text;
-  s.pen = colour;
-  s.brush = background;
+  Shape s = shapeOf(Shape::Kind::text, colour, background, {at});
   s.font = font;
   s.text = std::move(text);
-  s.points = {at};
   return s;
 }
 
