@@ -7,27 +7,14 @@
 
 #include <QApplication>
 #include <QImage>
-#include <vector>
 
 #include "geometry/cubomath.h"
+#include "graphs/figurecanvas.h"
 #include "platform/canvas.h"
 
 using namespace geometry;
 
 namespace {
-
-QColor qcolour(Colour c) {
-  const Rgb v = rgb(c);
-  return QColor(v.r, v.g, v.b);
-}
-
-void drawQuad(platform::Canvas& canvas, const FilledQuad& q) {
-  canvas.setPenColor(qcolour(q.pen));
-  canvas.setBrushColor(qcolour(q.fill));
-  std::vector<QPoint> points;
-  for (const Point& p : q.corners) points.emplace_back(p.x, p.y);
-  canvas.polygon(points);
-}
 
 void oneFrame(benchmark::State& state, int axis, int screenWidth) {
   const int W = screenWidth - 4, H = screenWidth * 9 / 16 - 120;
@@ -52,8 +39,7 @@ void oneFrame(benchmark::State& state, int axis, int screenWidth) {
       model.startRotation(1);
       t = model.tick(axis);
     }
-    pic.clear(Qt::black);
-    for (const FilledQuad& q : t.frame.faces) drawQuad(pic, q);
+    graphs::drawFigure(pic, frameFigure(t.frame));
     win.draw(t.copyTo.x, t.copyTo.y, picture);
     benchmark::DoNotOptimize(window.constBits());
   }

@@ -8,10 +8,10 @@
 #include <QApplication>
 #include <QImage>
 
+#include "graphs/figurecanvas.h"
 #include "optimisation/anvismaxmath.h"
 #include "optimisation/camriflmath.h"
 #include "optimisation/camrifrmath.h"
-#include "optimisation/picturecanvas.h"
 #include "optimisation/prismamath.h"
 #include "platform/canvas.h"
 
@@ -29,12 +29,12 @@ struct Window {
   platform::Canvas win{&window};
   platform::Canvas fig{&figure};
   platform::Canvas gr{&graph};
-  CanvasMeasure measure;
+  graphs::CanvasMeasure measure;
 
-  void show(const Split& s, const Picture& moving) {
+  void show(const Split& s, const Figure& moving) {
     win.draw(0, 0, figure);
     win.draw(s.graphAt().x, s.graphAt().y, graph);
-    drawPicture(win, moving);
+    graphs::drawFigure(win, moving);
   }
 };
 
@@ -50,8 +50,8 @@ void BM_ReflectionStep(benchmark::State& state) {
   int n = 0;
   for (auto _ : state) {
     model.keyDown(nextArrow(n, Arrow::Right, Arrow::Left));
-    drawPicture(w.fig, model.figureBitmap(w.measure));
-    drawPicture(w.gr, model.graphBitmap(w.measure));
+    graphs::drawFigure(w.fig, model.figureBitmap(w.measure));
+    graphs::drawFigure(w.gr, model.graphBitmap(w.measure));
     w.show(model.split(), model.movingParts(w.measure));
     benchmark::DoNotOptimize(model.Label15.data());
   }
@@ -65,8 +65,8 @@ void BM_RefractionStep(benchmark::State& state) {
   int n = 0;
   for (auto _ : state) {
     model.keyDown(nextArrow(n, Arrow::Up, Arrow::Down));
-    drawPicture(w.fig, model.figureBitmap(w.measure));
-    drawPicture(w.gr, model.graphBitmap(w.measure));
+    graphs::drawFigure(w.fig, model.figureBitmap(w.measure));
+    graphs::drawFigure(w.gr, model.graphBitmap(w.measure));
     w.show(model.split(), model.movingParts(w.measure));
     benchmark::DoNotOptimize(model.Label15.data());
   }
@@ -80,7 +80,7 @@ void BM_PrismStep(benchmark::State& state) {
   int n = 0;
   for (auto _ : state) {
     model.presiClick(model.presi.position + ((n++ & 1) ? -1 : 1));
-    drawPicture(w.fig, model.figure(w.measure, true, true));
+    graphs::drawFigure(w.fig, model.figure(w.measure, true, true));
     w.win.draw(0, 0, w.figure);
     benchmark::DoNotOptimize(model.Label8.data());
   }
@@ -91,8 +91,8 @@ void BM_ViewingAngleStep(benchmark::State& state) {
   Window w;
   VisioneModel model;
   model.create(clientW, clientH, 1080);
-  drawPicture(w.fig, model.figureBitmap(w.measure));
-  drawPicture(w.gr, model.graphBitmap(w.measure));
+  graphs::drawFigure(w.fig, model.figureBitmap(w.measure));
+  graphs::drawFigure(w.gr, model.graphBitmap(w.measure));
   int n = 0;
   for (auto _ : state) {
     model.keyDown(nextArrow(n, Arrow::Right, Arrow::Left));

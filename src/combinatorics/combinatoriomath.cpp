@@ -223,17 +223,12 @@ std::string panelText(int kind, int shown, Byte lang) {
 }
 
 Rgb bulletColour(char letter) {
-  static const std::array<Rgb, 6> colours = {{
-      {255, 255, 255},  // white
-      {255, 255, 0},    // yellow
-      {255, 0, 255},    // fuchsia
-      {0, 128, 0},      // green
-      {0, 255, 255},    // aqua
-      {255, 0, 0},      // red
-  }};
+  using graphs::Colour;
+  static constexpr std::array<Colour, 6> colours = {Colour::white, Colour::yellow, Colour::fuchsia,
+                                                    Colour::green, Colour::aqua,   Colour::red};
   int i = (static_cast<unsigned char>(letter) - 65) % 6;
   if (i < 0) i += 6;
-  return colours[i];
+  return graphs::rgb(colours[static_cast<std::size_t>(i)]);
 }
 
 }  // namespace combinatorics

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/vgenerale.h"
+#include "graphs/figure.h"
 
 namespace combinatorics {
 
@@ -76,10 +77,7 @@ std::string formulaText(int kind, std::int32_t count, Byte lang);
 // The panel that tells how many of the first groupings are shown.
 std::string panelText(int kind, int shown, Byte lang);
 
-struct Rgb {
-  std::uint8_t r, g, b;
-  bool operator==(const Rgb&) const = default;
-};
+using graphs::Rgb;
 // Bullet colour of a letter A..F: white, yellow, fuchsia, green, aqua, red.
 Rgb bulletColour(char letter);
 

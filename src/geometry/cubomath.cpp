@@ -8,30 +8,6 @@
 
 namespace geometry {
 
-Rgb rgb(Colour c) {
-  switch (c) {
-    case Colour::black:
-      return {0, 0, 0};
-    case Colour::white:
-      return {255, 255, 255};
-    case Colour::silver:
-      return {192, 192, 192};
-    case Colour::aqua:
-      return {0, 255, 255};
-    case Colour::red:
-      return {255, 0, 0};
-    case Colour::green:
-      return {0, 128, 0};
-    case Colour::lime:
-      return {0, 255, 0};
-    case Colour::fuchsia:
-      return {255, 0, 255};
-    case Colour::blue:
-      return {0, 0, 255};
-  }
-  return {0, 0, 0};
-}
-
 Colour faceColour(int face) {
   static constexpr std::array<Colour, 7> colours{Colour::aqua,  Colour::aqua, Colour::red,
                                                  Colour::green, Colour::lime, Colour::fuchsia,
@@ -238,6 +214,24 @@ CubeFrame cubeFrame(int axis, int angle, const FaceRings& rings, const CubeGeome
   return frame;
 }
 
+namespace {
+
+graphs::Shape quadShape(const FilledQuad& q) {
+  return graphs::polygonShape(q.pen, q.fill, {q.corners.begin(), q.corners.end()});
+}
+
+void addLines(graphs::Figure& f, const std::vector<LegendLine>& lines) {
+  for (const LegendLine& l : lines) f.push_back(graphs::lineShape(l.pen, l.line.a, l.line.b));
+}
+
+}  // namespace
+
+graphs::Figure frameFigure(const CubeFrame& frame) {
+  graphs::Figure f{graphs::clearShape(Colour::black)};
+  for (const FilledQuad& q : frame.faces) f.push_back(quadShape(q));
+  return f;
+}
+
 int nextAngle(int angle, bool clockwise) {
   if (clockwise) {
     angle -= 2;
@@ -403,6 +397,17 @@ LegendPicture legendPicture(const CubeGeometry& g, int heightOfZ) {
       {P((13 * h) / 2, (5 * h) / 6), "x"},
   };
   return p;
+}
+
+graphs::Figure legendFigure(const LegendPicture& legend) {
+  graphs::Figure f;
+  for (const FilledQuad& q : legend.hiddenFaces) f.push_back(quadShape(q));
+  addLines(f, legend.hiddenEdges);
+  for (const FilledQuad& q : legend.visibleFaces) f.push_back(quadShape(q));
+  addLines(f, legend.axes);
+  for (const LegendText& t : legend.letters)
+    f.push_back(graphs::textShape(t.at, t.text, t.font, graphs::TextFont::plain, t.background));
+  return f;
 }
 
 // ---------------------------------------------------------------------------

@@ -12,11 +12,11 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/vgenerale.h"
+#include "graphs/figure.h"
 #include "graphs/plotting.h"
 
 namespace geometry {
@@ -24,13 +24,11 @@ namespace geometry {
 using graphs::Point;
 using graphs::Segment;
 
-// The program's colours that the cube and its legend use.
-enum class Colour : std::uint8_t { black, white, silver, aqua, red, green, lime, fuchsia, blue };
-struct Rgb {
-  std::uint8_t r, g, b;
-  bool operator==(const Rgb&) const = default;
-};
-Rgb rgb(Colour c);
+// The program's colours (the cube and its legend use black, white,
+// silver, aqua, red, green, lime, fuchsia and blue).
+using Colour = graphs::Colour;
+using graphs::rgb;
+using graphs::Rgb;
 
 // The colour of face 1..6: aqua, red, green, lime, fuchsia, blue (any other
 // number reads as aqua).
@@ -123,6 +121,9 @@ struct CubeFrame {
   bool operator==(const CubeFrame&) const = default;
 };
 CubeFrame cubeFrame(int axis, int angle, const FaceRings& rings, const CubeGeometry& g);
+// The frame as the cube's picture shows it: the picture filled black, then
+// the faces in their order.
+graphs::Figure frameFigure(const CubeFrame& frame);
 
 // The next angle of the animation: clockwise a - 2 (0 becomes 400),
 // anticlockwise (a + 2) mod 400.
@@ -187,6 +188,9 @@ struct LegendPicture {
   std::vector<LegendText> letters;       // black on silver: z, y, x
 };
 LegendPicture legendPicture(const CubeGeometry& g, int heightOfZ);
+// The legend in its drawing order; the letters in the window's font
+// ("MS Sans Serif" 8 points).
+graphs::Figure legendFigure(const LegendPicture& legend);
 
 // What an animation tick asks the window to do.
 struct TickResult {

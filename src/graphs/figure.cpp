@@ -32,92 +32,95 @@ Rgb rgb(Colour c) {
       return {0, 0, 128};
     case Colour::blue:
       return {0, 0, 255};
+    case Colour::green:
+      return {0, 128, 0};
   }
   return {0, 0, 0};
 }
 
-Shape clearShape(Colour brush) {
+namespace {
+
+// A shape of a kind with its pen, brush and points; the rest as Shape has it.
+Shape shapeOf(Shape::Kind kind, Colour pen, Colour brush, std::vector<Point> points) {
   Shape s;
-  s.kind = Shape::Kind::clear;
-  s.pen = brush;
+  s.kind = kind;
+  s.pen = pen;
   s.brush = brush;
+  s.points = std::move(points);
   return s;
+}
+
+}  // namespace
+
+Shape clearShape(Colour brush) {
+  return shapeOf(Shape::Kind::clear, brush, brush, {});
 }
 
 Shape rectangleShape(Colour pen, Colour brush, Point a, Point b) {
-  Shape s;
-  s.kind = Shape::Kind::rectangle;
-  s.pen = pen;
-  s.brush = brush;
-  s.points = {a, b};
-  return s;
+  return shapeOf(Shape::Kind::rectangle, pen, brush, {a, b});
 }
 
 Shape ellipseShape(Colour pen, Colour brush, Point a, Point b) {
-  Shape s = rectangleShape(pen, brush, a, b);
-  s.kind = Shape::Kind::ellipse;
-  return s;
+  return shapeOf(Shape::Kind::ellipse, pen, brush, {a, b});
 }
 
-Shape polylineShape(Colour pen, std::vector<Point> points, Stroke stroke) {
-  Shape s;
-  s.kind = Shape::Kind::polyline;
-  s.pen = pen;
+Shape polylineShape(Colour pen, std::vector<Point> points, Stroke stroke, int penWidth) {
+  Shape s = shapeOf(Shape::Kind::polyline, pen, Colour::black, std::move(points));
   s.stroke = stroke;
-  s.points = std::move(points);
+  s.penWidth = penWidth;
   return s;
 }
 
-Shape lineShape(Colour pen, Point a, Point b, Stroke stroke) {
-  return polylineShape(pen, {a, b}, stroke);
+Shape lineShape(Colour pen, Point a, Point b, Stroke stroke, int penWidth) {
+  return polylineShape(pen, {a, b}, stroke, penWidth);
 }
 
 Shape spokesShape(Colour pen, Point centre, const std::vector<Point>& ends) {
-  Shape s;
-  s.kind = Shape::Kind::segments;
-  s.pen = pen;
-  s.points.reserve(2 * ends.size());
+  std::vector<Point> points;
+  points.reserve(2 * ends.size());
   for (const Point& e : ends) {
-    s.points.push_back(centre);
-    s.points.push_back(e);
+    points.push_back(centre);
+    points.push_back(e);
   }
-  return s;
+  return shapeOf(Shape::Kind::segments, pen, Colour::black, std::move(points));
 }
 
 Shape polygonShape(Colour pen, Colour brush, std::vector<Point> points) {
-  Shape s;
-  s.kind = Shape::Kind::polygon;
-  s.pen = pen;
-  s.brush = brush;
-  s.points = std::move(points);
+  return shapeOf(Shape::Kind::polygon, pen, brush, std::move(points));
+}
+
+Shape arcShape(Colour pen, Point topLeft, Point bottomRight, Point from, Point to, int penWidth) {
+  Shape s = shapeOf(Shape::Kind::arc, pen, Colour::black, {topLeft, bottomRight, from, to});
+  s.penWidth = penWidth;
   return s;
 }
 
 Shape fillBorderShape(Point seed, Colour border, Colour fill) {
-  Shape s;
-  s.kind = Shape::Kind::fillBorder;
-  s.pen = border;
+  Shape s = shapeOf(Shape::Kind::fillBorder, border, fill, {seed});
   s.target = border;
-  s.brush = fill;
-  s.points = {seed};
   return s;
 }
 
 Shape fillSurfaceShape(Point seed, Colour area, Colour fill) {
-  Shape s = fillBorderShape(seed, area, fill);
-  s.kind = Shape::Kind::fillSurface;
+  Shape s = shapeOf(Shape::Kind::fillSurface, area, fill, {seed});
+  s.target = area;
   return s;
 }
 
 Shape textShape(Point at, std::string text, Colour colour, TextFont font, Colour background) {
-  Shape s;
-  s.kind = Shape::Kind::text;
-  s.pen = colour;
-  s.brush = background;
+  Shape s = shapeOf(Shape::Kind::text, colour, background, {at});
   s.font = font;
   s.text = std::move(text);
-  s.points = {at};
   return s;
+}
+
+Shape transparent(Shape shape) {
+  shape.transparent = true;
+  return shape;
+}
+
+Shape transparentText(Point at, std::string text, Colour colour, TextFont font) {
+  return transparent(textShape(at, std::move(text), colour, font));
 }
 
 Shape arrowShape(Colour pen, Colour brush, Point tip, int dx, int dy) {
@@ -126,11 +129,7 @@ Shape arrowShape(Colour pen, Colour brush, Point tip, int dx, int dy) {
 }
 
 std::string panelNumber(long double value, int decimals, int width) {
-  const std::string text = platform::Str(value, 1, decimals);
-  const std::size_t point = text.find('.');
-  const std::size_t whole = point == std::string::npos ? text.size() : point;
-  if (static_cast<std::size_t>(width < 0 ? 0 : width) >= whole) return platform::cut(text, width);
-  return text.substr(0, whole);
+  return platform::fixedCutDecimals(value, decimals, width);
 }
 
 }  // namespace graphs

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/win1252.h"
+
 namespace graphs {
 
 QColor qColour(Colour c) {
@@ -9,12 +11,21 @@ QColor qColour(Colour c) {
   return QColor(v.r, v.g, v.b);
 }
 
+platform::Font canvasFont(TextFont font, Colour colour) {
+  platform::Font f;
+  if (font == TextFont::symbol) f.name = QStringLiteral("Symbol");
+  f.bold = font == TextFont::bold;
+  f.color = qColour(colour);
+  return f;
+}
+
 namespace {
 
 void setTools(platform::Canvas& canvas, const Shape& s) {
-  canvas.setPen({qColour(s.pen), 1,
+  canvas.setPen({qColour(s.pen), s.penWidth,
                  s.stroke == Stroke::dotted ? platform::PenStyle::Dot : platform::PenStyle::Solid});
-  canvas.setBrush({qColour(s.brush), platform::BrushStyle::Solid});
+  canvas.setBrush({qColour(s.brush),
+                   s.transparent ? platform::BrushStyle::Clear : platform::BrushStyle::Solid});
 }
 
 std::vector<QPoint> qPoints(const std::vector<Point>& points) {
@@ -55,6 +66,10 @@ void drawFigure(platform::Canvas& canvas, const Figure& figure) {
       case K::polygon:
         canvas.polygon(qPoints(p));
         break;
+      case K::arc:
+        if (p.size() == 4)
+          canvas.arc(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y);
+        break;
       case K::fillBorder:
       case K::fillSurface:
         if (!p.empty())
@@ -64,16 +79,22 @@ void drawFigure(platform::Canvas& canvas, const Figure& figure) {
         break;
       case K::text: {
         if (p.empty()) break;
-        platform::Font font;
-        font.color = qColour(s.pen);
-        font.bold = s.font != TextFont::plain;
-        if (s.font == TextFont::symbol) font.name = QStringLiteral("Symbol");
-        canvas.setFont(font);
-        canvas.textOut(p[0].x, p[0].y, QString::fromLatin1(s.text.c_str()));
+        canvas.setFont(canvasFont(s.font, s.pen));
+        canvas.textOut(p[0].x, p[0].y, platform::fromWin1252(s.text));
         break;
       }
     }
   }
+}
+
+int CanvasMeasure::width(std::string_view text, TextFont font) const {
+  canvas_.setFont(canvasFont(font));
+  return canvas_.textWidth(platform::fromWin1252(text));
+}
+
+int CanvasMeasure::height(std::string_view text, TextFont font) const {
+  canvas_.setFont(canvasFont(font));
+  return canvas_.textHeight(platform::fromWin1252(text));
 }
 
 }  // namespace graphs

@@ -54,40 +54,40 @@ Point VisioneModel::panel3At() const {
   return {(3 * W) / 4 - visionePanel3Width / 2, (3 * H) / 4 - visionePanel3Height / 2};
 }
 
-Picture VisioneModel::figureBitmap(const TextMeasure& m) const {
-  const Font f = Font::Sans;
+Figure VisioneModel::figureBitmap(const TextMeasure& m) const {
+  const TextFont f = TextFont::plain;
   const int x = W / 20, floorY = (4 * H) / 5;
   const int ta = m.width("a", f);
-  Picture p;
-  p.push_back(fill({0, 0}, {W / 2, H}, Colour::Black));
-  p.push_back(polyline({{x, H / 5}, {x, floorY}, {(9 * W) / 20, floorY}}, Colour::White));
+  Figure p;
+  p.push_back(rectangleShape(Colour::black, Colour::black, {0, 0}, {W / 2, H}));
+  p.push_back(polylineShape(Colour::white, {{x, H / 5}, {x, floorY}, {(9 * W) / 20, floorY}}));
   for (auto [y, name] : {std::pair{floorY - OB, "B"}, std::pair{floorY - OC, "C"}}) {
-    p.push_back(line({x - ta, y}, {x, y}, Colour::White));
-    p.push_back(text({x - 3 * ta, y}, name, Colour::White, f));
+    p.push_back(lineShape(Colour::white, {x - ta, y}, {x, y}));
+    p.push_back(transparentText({x - 3 * ta, y}, name, Colour::white, f));
   }
-  p.push_back(text({x - 3 * ta, floorY}, "O", Colour::White, f));
+  p.push_back(transparentText({x - 3 * ta, floorY}, "O", Colour::white, f));
   return p;
 }
 
-Picture VisioneModel::graphBitmap(const TextMeasure& m) const {
+Figure VisioneModel::graphBitmap(const TextMeasure& m) const {
   const Split sp = split();
-  Picture p = graphFrame(sp, {"a", Font::Symbol, "d", Font::Sans}, m);
+  Figure p = graphFrame(sp, {"a", TextFont::symbol, "d", TextFont::plain}, m);
   // One radian spans H / pi pixels.
   const long double scale = H / std::numbers::pi_v<long double>;
-  p.push_back(curve(sp, 0, OB, 1, Colour::Yellow,
+  p.push_back(curve(sp, 0, OB, 1, Colour::yellow,
                     [&](int k) { return static_cast<double>(viewingAngle(OB, OC, k) * scale); }));
   return p;
 }
 
-Picture VisioneModel::movingParts(const TextMeasure& m) const {
+Figure VisioneModel::movingParts(const TextMeasure& m) const {
   const int x = W / 20, floorY = (4 * H) / 5;
   const Point A{x + d, floorY}, B{x, floorY - OB}, C{x, floorY - OC};
-  const int below = m.height("A", Font::Sans) + floorY;
-  Picture p;
-  p.push_back(polyline({C, A, {A.x, below}, A, B}, Colour::White));
-  p.push_back(text({A.x, below}, "A", Colour::White, Font::Sans));
+  const int below = m.height("A", TextFont::plain) + floorY;
+  Figure p;
+  p.push_back(polylineShape(Colour::white, {C, A, {A.x, below}, A, B}));
+  p.push_back(transparentText({A.x, below}, "A", Colour::white, TextFont::plain));
   p.push_back(marker(split(), d, 1, frameRow(kVisione).markerTopDivisor));
-  p.push_back(arc({A.x - 30, A.y - 30}, {A.x + 30, A.y + 30}, B, C, Colour::Yellow, 3));
+  p.push_back(arcShape(Colour::yellow, {A.x - 30, A.y - 30}, {A.x + 30, A.y + 30}, B, C, 3));
   return p;
 }
 

@@ -53,12 +53,12 @@ class VisioneModel {
   Point panel3At() const;
 
   // The wall, the floor, the ticks and letters B, C, O.
-  Picture figureBitmap(const TextMeasure& m) const;
+  Figure figureBitmap(const TextMeasure& m) const;
   // Axes, alpha and "d", the yellow curve of alpha for d from 0 to OB.
-  Picture graphBitmap(const TextMeasure& m) const;
+  Figure graphBitmap(const TextMeasure& m) const;
   // The lines of sight, the tick and letter A, the marker and the arc of
   // the angle BAC.
-  Picture movingParts(const TextMeasure& m) const;
+  Figure movingParts(const TextMeasure& m) const;
 };
 
 }  // namespace optimisation

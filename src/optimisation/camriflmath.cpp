@@ -66,62 +66,63 @@ void CrifleModel::writeLabels(bool stepped) {
   const long double ao = AO, ob = OB;
   Label8 = "CO  =  " + wholeText(CO);
   Label9 = "OD  =  " + wholeText(OD);
-  Label10 = "AO  =  " + numberText(ao, 2, n);
-  Label11 = "OB  =  " + numberText(ob, 2, n);
+  Label10 = "AO  =  " + panelNumber(ao, 2, n);
+  Label11 = "OB  =  " + panelNumber(ob, 2, n);
   const bool divisible = ao > 0 && ob > 0;
-  Label12 = "sen i  =  " + (divisible ? numberText(CO / ao, 3, n) : std::string());
-  Label13 = "sen r  =  " + (divisible ? numberText(OD / ob, 3, n) : std::string());
+  Label12 = "sen i  =  " + (divisible ? panelNumber(CO / ao, 3, n) : std::string());
+  Label13 = "sen r  =  " + (divisible ? panelNumber(OD / ob, 3, n) : std::string());
   Label14 = (stepped ? "t'  =  " : "t' =  ") +
-            (divisible ? numberText((CO / ao - OD / ob) / 10, 6, n) : std::string());
-  Label15 = "t  =  " + numberText((ao + ob) / 10, 6, n);
+            (divisible ? panelNumber((CO / ao - OD / ob) / 10, 6, n) : std::string());
+  Label15 = "t  =  " + panelNumber((ao + ob) / 10, 6, n);
 }
 
-Picture CrifleModel::figureBitmap(const TextMeasure& m) const {
-  const Font f = Font::SansBold;
+Figure CrifleModel::figureBitmap(const TextMeasure& m) const {
+  const TextFont f = TextFont::bold;
   const int AA = m.width("AA", f), A = m.width("A", f);
-  Picture p;
-  p.push_back(fill({0, 0}, {W / 2, H}, Colour::Black));
-  p.push_back(text({W / 10 - AA, H / 4}, "A", Colour::White, f));
-  p.push_back(text({A + (2 * W) / 5, H / 2}, "B", Colour::White, f));
-  p.push_back(text({W / 10 - AA, (5 * H) / 6}, "C", Colour::White, f));
-  p.push_back(text({A + (2 * W) / 5, (5 * H) / 6}, "D", Colour::White, f));
-  p.push_back(polyline(
-      {{W / 10, H / 6}, {W / 10, (5 * H) / 6}, {(2 * W) / 5, (5 * H) / 6}, {(2 * W) / 5, H / 6}},
-      Colour::White));
+  Figure p;
+  p.push_back(rectangleShape(Colour::black, Colour::black, {0, 0}, {W / 2, H}));
+  p.push_back(transparentText({W / 10 - AA, H / 4}, "A", Colour::white, f));
+  p.push_back(transparentText({A + (2 * W) / 5, H / 2}, "B", Colour::white, f));
+  p.push_back(transparentText({W / 10 - AA, (5 * H) / 6}, "C", Colour::white, f));
+  p.push_back(transparentText({A + (2 * W) / 5, (5 * H) / 6}, "D", Colour::white, f));
+  p.push_back(polylineShape(
+      Colour::white,
+      {{W / 10, H / 6}, {W / 10, (5 * H) / 6}, {(2 * W) / 5, (5 * H) / 6}, {(2 * W) / 5, H / 6}}));
   return p;
 }
 
-Picture CrifleModel::graphBitmap(const TextMeasure& m) const {
+Figure CrifleModel::graphBitmap(const TextMeasure& m) const {
   const Split sp = split();
-  Picture p = graphFrame(sp, {"t", Font::SansBold, "x", Font::SansBold}, m);
+  Figure p = graphFrame(sp, {"t", TextFont::bold, "x", TextFont::bold}, m);
   // The curve starts at 0 though the up-down starts at 30.
   const long double ac = AC, bd = BD, cd = CD;
-  p.push_back(curve(sp, 0, CD, 1, Colour::Yellow, [&](int k) {
+  p.push_back(curve(sp, 0, CD, 1, Colour::yellow, [&](int k) {
     return static_cast<double>((hyp(ac, k) + hyp(bd, cd - k)) / 8);
   }));
   return p;
 }
 
-Picture CrifleModel::movingParts(const TextMeasure& m) const {
-  const Font f = Font::SansBold;
+Figure CrifleModel::movingParts(const TextMeasure& m) const {
+  const TextFont f = TextFont::bold;
   const int X = W / 10 + CO;
   const int THO = m.height("O", f);
-  Picture p;
-  p.push_back(text({X, THO + (5 * H) / 6}, "O", Colour::White, f));
-  p.push_back(text({X - m.width("AA", f), THO + (2 * H) / 3}, "i", Colour::Aqua, f));
-  p.push_back(text({X + m.width("A", f), THO + (2 * H) / 3}, "r", Colour::Fuchsia, f));
+  Figure p;
+  p.push_back(transparentText({X, THO + (5 * H) / 6}, "O", Colour::white, f));
+  p.push_back(transparentText({X - m.width("AA", f), THO + (2 * H) / 3}, "i", Colour::aqua, f));
+  p.push_back(transparentText({X + m.width("A", f), THO + (2 * H) / 3}, "r", Colour::fuchsia, f));
   p.push_back(marker(split(), CO, 1, frameRow(kCrifle).markerTopDivisor));
-  p.push_back(polyline(
-      {{W / 10, H / 6}, {W / 10, (5 * H) / 6}, {(2 * W) / 5, (5 * H) / 6}, {(2 * W) / 5, H / 6}},
-      Colour::White));
-  p.push_back(polyline({{W / 10, H / 4}, {X, (5 * H) / 6}, {(2 * W) / 5, H / 2}}, Colour::White));
-  p.push_back(line({X, (2 * H) / 3}, {X, (5 * H) / 6}, Colour::Yellow));
+  p.push_back(polylineShape(
+      Colour::white,
+      {{W / 10, H / 6}, {W / 10, (5 * H) / 6}, {(2 * W) / 5, (5 * H) / 6}, {(2 * W) / 5, H / 6}}));
+  p.push_back(
+      polylineShape(Colour::white, {{W / 10, H / 4}, {X, (5 * H) / 6}, {(2 * W) / 5, H / 2}}));
+  p.push_back(lineShape(Colour::yellow, {X, (2 * H) / 3}, {X, (5 * H) / 6}));
   return p;
 }
 
 CrifleModel::Layout CrifleModel::layout(const TextMeasure& m, int designWidth8, int designWidth11,
                                         int labelHeight) const {
-  const Font f = Font::SansBold;
+  const TextFont f = TextFont::bold;
   Layout l;
   int top = 2 * m.height("A", f) + H / 2;
   for (int i = 0; i < 8; ++i) {

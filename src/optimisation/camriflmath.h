@@ -54,13 +54,13 @@ class CrifleModel {
   Split split() const { return {W, H}; }
 
   // The figure bitmap: letters and the mirror's outline.
-  Picture figureBitmap(const TextMeasure& m) const;
+  Figure figureBitmap(const TextMeasure& m) const;
   // The graph bitmap: axes, names "t" and "x", the yellow curve of
   // (AO + OB) / 8 for CO from 0 to CD.
-  Picture graphBitmap(const TextMeasure& m) const;
+  Figure graphBitmap(const TextMeasure& m) const;
   // On the window over the bitmaps: O, i, r, the marker, the outline, the
   // light path and the normal at O.
-  Picture movingParts(const TextMeasure& m) const;
+  Figure movingParts(const TextMeasure& m) const;
 
   // Places of the value labels (Label8..Label15) and of the frame Bevel1,
   // from the design widths of Label8 and Label11 and the labels' height.

@@ -15,7 +15,8 @@ long double hyp(long double a, long double b) {
 }  // namespace
 
 std::string refractiveIndexText(int speed) {
-  return "  n  =  v1 / v2  = 10 / " + wholeText(speed) + " =  " + numberText(10.0L / speed, 2, 255);
+  return "  n  =  v1 / v2  = 10 / " + wholeText(speed) + " =  " +
+         panelNumber(10.0L / speed, 2, 255);
 }
 
 void CrifraModel::create(int clientWidth, int clientHeight) {
@@ -88,64 +89,66 @@ void CrifraModel::writeLabels() {
   const bool divisible = ao > 0 && od > 0;
   Label8 = "MO  =  " + wholeText(MO);
   Label9 = "ON  =  " + wholeText(ON);
-  Label10 = "AO  =  " + numberText(ao, 2, n);
-  Label11 = "OD  =  " + numberText(od, 2, n);
-  Label12 = "sen i     " + (divisible ? numberText(MO / ao, 3, n) : std::string());
+  Label10 = "AO  =  " + panelNumber(ao, 2, n);
+  Label11 = "OD  =  " + panelNumber(od, 2, n);
+  Label12 = "sen i     " + (divisible ? panelNumber(MO / ao, 3, n) : std::string());
   // At ON = 0 sin r is 0: the ratio has no value and shows no number.
   Label17 = "------  =  ---------  =  " +
-            (divisible && ON != 0 ? numberText((MO * od) / (ON * ao), 3, n) : std::string());
-  Label13 = "sen r     " + (divisible ? numberText(ON / od, 3, n) : std::string());
+            (divisible && ON != 0 ? panelNumber((MO * od) / (ON * ao), 3, n) : std::string());
+  Label13 = "sen r     " + (divisible ? panelNumber(ON / od, 3, n) : std::string());
   // t' is dt/dON, the slope of the drawn curve.
   Label14 = (stepped ? "t'  =  " : "t' =  ") +
-            (divisible ? numberText(ON / (v2 * od) - MO / (10 * ao), 6, n) : std::string());
-  Label15 = "t  =  " + numberText(ao / 10 + od / v2, 6, n);
+            (divisible ? panelNumber(ON / (v2 * od) - MO / (10 * ao), 6, n) : std::string());
+  Label15 = "t  =  " + panelNumber(ao / 10 + od / v2, 6, n);
 }
 
-Picture CrifraModel::figureBitmap(const TextMeasure& m) const {
-  const Font f = Font::SansBold;
+Figure CrifraModel::figureBitmap(const TextMeasure& m) const {
+  const TextFont f = TextFont::bold;
   const int AA = m.width("AA", f), A = m.width("A", f);
-  Picture p;
-  p.push_back(fill({0, 0}, {W / 2, H}, Colour::Black));
-  p.push_back(text({W / 10 - AA, H / 4}, "A", Colour::White, f));
-  p.push_back(text({W / 10 - AA, (3 * H) / 4}, "B", Colour::White, f));
-  p.push_back(text({(2 * W) / 10 - AA, H / 4}, "M", Colour::White, f));
-  p.push_back(text({(2 * W) / 10 - AA, (3 * H) / 4}, "N", Colour::White, f));
-  p.push_back(text({A + (4 * W) / 10, H / 4}, "C", Colour::White, f));
-  p.push_back(text({A + (2 * W) / 5, (3 * H) / 4}, "D", Colour::White, f));
+  Figure p;
+  p.push_back(rectangleShape(Colour::black, Colour::black, {0, 0}, {W / 2, H}));
+  p.push_back(transparentText({W / 10 - AA, H / 4}, "A", Colour::white, f));
+  p.push_back(transparentText({W / 10 - AA, (3 * H) / 4}, "B", Colour::white, f));
+  p.push_back(transparentText({(2 * W) / 10 - AA, H / 4}, "M", Colour::white, f));
+  p.push_back(transparentText({(2 * W) / 10 - AA, (3 * H) / 4}, "N", Colour::white, f));
+  p.push_back(transparentText({A + (4 * W) / 10, H / 4}, "C", Colour::white, f));
+  p.push_back(transparentText({A + (2 * W) / 5, (3 * H) / 4}, "D", Colour::white, f));
   for (int x : {W / 10, (2 * W) / 10, (2 * W) / 5})
-    p.push_back(line({x, H / 6}, {x, (5 * H) / 6}, Colour::White));
+    p.push_back(lineShape(Colour::white, {x, H / 6}, {x, (5 * H) / 6}));
   return p;
 }
 
-Picture CrifraModel::graphBitmap(const TextMeasure& m) const {
+Figure CrifraModel::graphBitmap(const TextMeasure& m) const {
   const Split sp = split();
-  Picture p = graphFrame(sp, {"t", Font::SansBold, "x", Font::SansBold}, m);
+  Figure p = graphFrame(sp, {"t", TextFont::bold, "x", TextFont::bold}, m);
   const long double am = AM, mc = MC, half = H / 2, v = v2;
-  p.push_back(curve(sp, 0, H / 2, 1, Colour::Yellow, [&](int k) {
+  p.push_back(curve(sp, 0, H / 2, 1, Colour::yellow, [&](int k) {
     return static_cast<double>(hyp(half - k, am) / 5 + 2 * hyp(k, mc) / v);
   }));
   return p;
 }
 
-Picture CrifraModel::movingParts(const TextMeasure& m) const {
-  const Font f = Font::SansBold;
+Figure CrifraModel::movingParts(const TextMeasure& m) const {
+  const TextFont f = TextFont::bold;
   const int Y = (3 * H) / 4 - ON;
   const int THO = m.height("O", f);
   const int A = m.width("A", f);
-  Picture p;
-  p.push_back(text({m.width("O", f) / 2 + (2 * W) / 10, Y - THO}, "O", Colour::White, f));
-  p.push_back(text({(2 * W) / 10 - 3 * A, Y - THO}, "i", Colour::Aqua, f));
-  p.push_back(text({3 * A + (2 * W) / 10, Y}, "r", Colour::Fuchsia, f));
+  Figure p;
   p.push_back(
-      polyline({{W / 10, H / 4}, {(2 * W) / 10, Y}, {(2 * W) / 5, (3 * H) / 4}}, Colour::White));
+      transparentText({m.width("O", f) / 2 + (2 * W) / 10, Y - THO}, "O", Colour::white, f));
+  p.push_back(transparentText({(2 * W) / 10 - 3 * A, Y - THO}, "i", Colour::aqua, f));
+  p.push_back(transparentText({3 * A + (2 * W) / 10, Y}, "r", Colour::fuchsia, f));
+  p.push_back(polylineShape(Colour::white,
+                            {{W / 10, H / 4}, {(2 * W) / 10, Y}, {(2 * W) / 5, (3 * H) / 4}}));
   p.push_back(marker(split(), ON, 1, frameRow(kCrifra).markerTopDivisor));
-  p.push_back(line({W / 10, Y}, {(4 * W) / 10, Y}, Colour::Yellow, 1, true));
+  p.push_back(
+      transparent(lineShape(Colour::yellow, {W / 10, Y}, {(4 * W) / 10, Y}, Stroke::dotted)));
   return p;
 }
 
 CrifraModel::Layout CrifraModel::layout(const TextMeasure& m, int designWidth8, int designWidth11,
                                         int labelHeight) const {
-  const Font f = Font::SansBold;
+  const TextFont f = TextFont::bold;
   Layout l;
   auto& L = l.labels;  // 8, 9, 10, 11, 12, 17, 13, 14, 15
   const int c = (3 * W) / 4;

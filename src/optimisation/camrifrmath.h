@@ -59,12 +59,12 @@ class CrifraModel {
   long double time(int on) const;
   Split split() const { return {W, H}; }
 
-  Picture figureBitmap(const TextMeasure& m) const;
+  Figure figureBitmap(const TextMeasure& m) const;
   // Axes, names "t" and "x", the yellow curve of 2t for ON from 0 to
   // H div 2 with the speed in effect.
-  Picture graphBitmap(const TextMeasure& m) const;
+  Figure graphBitmap(const TextMeasure& m) const;
   // O, i, r, the path A-O-D, the marker and the dotted normal at O.
-  Picture movingParts(const TextMeasure& m) const;
+  Figure movingParts(const TextMeasure& m) const;
 
   // Places of Label8, Label9, Label10, Label11, Label12, Label17, Label13,
   // Label14, Label15 (in that order) and of Bevel1, from the design widths

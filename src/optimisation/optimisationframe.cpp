@@ -1,90 +1,9 @@
 #include "optimisation/optimisationframe.h"
 
-#include <utility>
-
 #include "platform/pascal.h"
 #include "platform/runtimeerror.h"
 
 namespace optimisation {
-
-Rgb rgb(Colour colour) {
-  switch (colour) {
-    case Colour::Black:
-      return {0, 0, 0};
-    case Colour::White:
-      return {255, 255, 255};
-    case Colour::Red:
-      return {255, 0, 0};
-    case Colour::Lime:
-      return {0, 255, 0};
-    case Colour::Blue:
-      return {0, 0, 255};
-    case Colour::Yellow:
-      return {255, 255, 0};
-    case Colour::Aqua:
-      return {0, 255, 255};
-    case Colour::Fuchsia:
-      return {255, 0, 255};
-    case Colour::Silver:
-      return {192, 192, 192};
-    case Colour::Gray:
-      return {128, 128, 128};
-    case Colour::Olive:
-      return {128, 128, 0};
-    case Colour::Navy:
-      return {0, 0, 128};
-  }
-  return {0, 0, 0};
-}
-
-Shape fill(Point topLeft, Point bottomRight, Colour colour) {
-  Shape s;
-  s.kind = Shape::Kind::Fill;
-  s.points = {topLeft, bottomRight};
-  s.colour = colour;
-  return s;
-}
-
-Shape polyline(std::vector<Point> points, Colour colour, int penWidth, bool dotted) {
-  Shape s;
-  s.kind = Shape::Kind::Polyline;
-  s.points = std::move(points);
-  s.colour = colour;
-  s.penWidth = penWidth;
-  s.dotted = dotted;
-  return s;
-}
-
-Shape line(Point a, Point b, Colour colour, int penWidth, bool dotted) {
-  return polyline({a, b}, colour, penWidth, dotted);
-}
-
-Shape triangle(const std::array<Point, 3>& corners, Colour colour) {
-  Shape s;
-  s.kind = Shape::Kind::Triangle;
-  s.points = {corners[0], corners[1], corners[2]};
-  s.colour = colour;
-  return s;
-}
-
-Shape arc(Point topLeft, Point bottomRight, Point from, Point to, Colour colour, int penWidth) {
-  Shape s;
-  s.kind = Shape::Kind::Arc;
-  s.points = {topLeft, bottomRight, from, to};
-  s.colour = colour;
-  s.penWidth = penWidth;
-  return s;
-}
-
-Shape text(Point at, std::string s, Colour colour, Font font) {
-  Shape t;
-  t.kind = Shape::Kind::Text;
-  t.points = {at};
-  t.text = std::move(s);
-  t.colour = colour;
-  t.font = font;
-  return t;
-}
 
 int MainUpDown::clamp(int p) const {
   const int top = max < min ? min : max;
@@ -146,21 +65,21 @@ const FrameRow& frameRow(int k) {
   platform::raiseRuntimeError("No maximum-and-minimum tool has this index");
 }
 
-Picture graphFrame(const Split& split, const AxisNames& names, const TextMeasure& measure) {
+Figure graphFrame(const Split& split, const AxisNames& names, const TextMeasure& measure) {
   const int W = split.W;
   const Point o = split.origin();
   const int top = split.axisTop();
   const int right = split.axisRight();
-  Picture p;
-  p.push_back(fill({0, 0}, {split.graphWidth(), split.graphHeight()}, Colour::Black));
-  p.push_back(polyline({{o.x, top}, o, {right, o.y}}, Colour::White));
-  p.push_back(text({W / 20 - 2 * measure.width("a", names.quantityFont), top}, names.quantity,
-                   Colour::White, names.quantityFont));
-  p.push_back(text({right, o.y}, names.variable, Colour::White, names.variableFont));
-  p.push_back(
-      triangle({Point{o.x - 3, top + 5}, Point{o.x, top}, Point{o.x + 3, top + 5}}, Colour::White));
-  p.push_back(triangle({Point{right - 5, o.y - 3}, Point{right, o.y}, Point{right - 5, o.y + 3}},
-                       Colour::White));
+  const Colour white = Colour::white;
+  Figure p;
+  p.push_back(rectangleShape(Colour::black, Colour::black, {0, 0},
+                             {split.graphWidth(), split.graphHeight()}));
+  p.push_back(polylineShape(white, {{o.x, top}, o, {right, o.y}}));
+  p.push_back(transparentText({W / 20 - 2 * measure.width("a", names.quantityFont), top},
+                              names.quantity, white, names.quantityFont));
+  p.push_back(transparentText({right, o.y}, names.variable, white, names.variableFont));
+  p.push_back(graphs::arrowShape(white, white, {o.x, top}, 0, -1));
+  p.push_back(graphs::arrowShape(white, white, {right, o.y}, 1, 0));
   return p;
 }
 
@@ -170,11 +89,7 @@ int curveY(const Split& split, double height) {
 
 Shape marker(const Split& split, int v, int s, int topDivisor) {
   const int x = (11 * split.W) / 20 + s * v + 2;
-  return line({x, split.H / topDivisor}, {x, (9 * split.H) / 20}, Colour::White);
-}
-
-std::string numberText(long double x, int decimals, int capacity) {
-  return platform::fixedCutDecimals(x, decimals, capacity);
+  return lineShape(Colour::white, {x, split.H / topDivisor}, {x, (9 * split.H) / 20});
 }
 
 std::string wholeText(long long v) {

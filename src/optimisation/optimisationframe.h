@@ -6,94 +6,33 @@
 //
 // Everything here is plain C++: a tool's window hands the client size, the
 // up-down's position and the key pressed to its model, and draws the
-// pictures the model returns, shape by shape, in their order.
+// pictures the model returns (graphs::Figure, through graphs::drawFigure).
 #pragma once
 
 #include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "graphs/plotting.h"
+#include "graphs/figure.h"
 
 namespace optimisation {
 
+// The drawing list the pictures are made of.
+using graphs::arcShape;
+using graphs::CellMeasure;
+using graphs::Colour;
+using graphs::Figure;
+using graphs::lineShape;
+using graphs::panelNumber;
 using graphs::Point;
-
-// The standard colours of the pictures.
-enum class Colour {
-  Black,
-  White,
-  Red,
-  Lime,
-  Blue,
-  Yellow,
-  Aqua,
-  Fuchsia,
-  Silver,
-  Gray,
-  Olive,
-  Navy
-};
-struct Rgb {
-  int r, g, b;
-  bool operator==(const Rgb&) const = default;
-};
-Rgb rgb(Colour colour);
-
-// The fonts the pictures write in; "Symbol" shows "a" as alpha, "d" as delta.
-enum class Font { Sans, SansBold, Symbol };
-
-// The pixel size of a text in a font, as the window's canvas measures it.
-class TextMeasure {
- public:
-  virtual ~TextMeasure() = default;
-  virtual int width(std::string_view text, Font font) const = 0;
-  virtual int height(std::string_view text, Font font) const = 0;
-};
-// A measure of fixed cells: every character charWidth wide, every text
-// lineHeight high (the tests and the benchmark use it).
-class CellMeasure : public TextMeasure {
- public:
-  explicit CellMeasure(int charWidth = 7, int lineHeight = 13)
-      : charWidth_(charWidth), lineHeight_(lineHeight) {}
-  int width(std::string_view text, Font) const override {
-    return charWidth_ * static_cast<int>(text.size());
-  }
-  int height(std::string_view, Font) const override { return lineHeight_; }
-
- private:
-  int charWidth_;
-  int lineHeight_;
-};
-
-// One drawing step. The window draws the shapes of a picture in order.
-struct Shape {
-  enum class Kind {
-    Fill,      // points[0]..points[1]: a rectangle filled with the colour
-    Polyline,  // MoveTo points[0], LineTo each following point
-    Triangle,  // a polygon filled (and outlined) in the colour
-    Arc,       // box points[0]..points[1]; counter-clockwise as seen on the
-               // screen from the direction of points[2] to that of points[3]
-    Text       // text at points[0] (its top-left corner), transparent
-  };
-  Kind kind = Kind::Polyline;
-  std::vector<Point> points;
-  Colour colour = Colour::White;
-  int penWidth = 1;
-  bool dotted = false;
-  std::string text;
-  Font font = Font::Sans;
-  bool operator==(const Shape&) const = default;
-};
-using Picture = std::vector<Shape>;
-
-Shape fill(Point topLeft, Point bottomRight, Colour colour);
-Shape polyline(std::vector<Point> points, Colour colour, int penWidth = 1, bool dotted = false);
-Shape line(Point a, Point b, Colour colour, int penWidth = 1, bool dotted = false);
-Shape triangle(const std::array<Point, 3>& corners, Colour colour);
-Shape arc(Point topLeft, Point bottomRight, Point from, Point to, Colour colour, int penWidth = 1);
-Shape text(Point at, std::string s, Colour colour, Font font);
+using graphs::polylineShape;
+using graphs::rectangleShape;
+using graphs::Shape;
+using graphs::Stroke;
+using graphs::TextFont;
+using graphs::TextMeasure;
+using graphs::transparent;
+using graphs::transparentText;
 
 // A control's place; a width of 0 keeps the control's own width.
 struct Rect {
@@ -176,11 +115,11 @@ struct Split {
 // the name's font, the variable's name at (9W div 20, 9H div 20).
 struct AxisNames {
   std::string quantity;
-  Font quantityFont;
+  TextFont quantityFont;
   std::string variable;
-  Font variableFont;
+  TextFont variableFont;
 };
-Picture graphFrame(const Split& split, const AxisNames& names, const TextMeasure& measure);
+Figure graphFrame(const Split& split, const AxisNames& names, const TextMeasure& measure);
 
 // A curve: one vertex per integer value v of first..last at
 // (W div 20 + s v, 9H div 20 - Round(height(v))), height(v) being the
@@ -193,17 +132,16 @@ int curveY(const Split& split, double height);
 // 2, H div topDivisor) down to 9H div 20, white.
 Shape marker(const Split& split, int v, int s, int topDivisor);
 
-// A value label's number: Str(x:1:decimals) cut to the capacity of the
-// tool's number text, the cut taking decimals only; a whole number as its
-// digits, never cut.
-std::string numberText(long double x, int decimals, int capacity);
+// A value label's number is panelNumber(x, decimals, capacity): Str(x:1:
+// decimals) cut to the capacity of the tool's number text, the cut taking
+// decimals only; a whole number shows as its digits, never cut.
 std::string wholeText(long long v);
 
 // ---------------------------------------------------------------------------
 
 template <typename Height>
 Shape curve(const Split& split, int first, int last, int s, Colour colour, Height height) {
-  Shape c = polyline({}, colour);
+  Shape c = polylineShape(colour, {});
   if (last >= first) c.points.reserve(static_cast<std::size_t>(last - first + 1));
   const Point o = split.origin();
   for (int v = first; v <= last; ++v) c.points.push_back({o.x + s * v, curveY(split, height(v))});

@@ -76,11 +76,11 @@ void PrismModel::quantities() {
   const long double dir = static_cast<long double>(ray.rho) - static_cast<long double>(a) / 2;
   Q = {P.x + R(PQ * std::cos(dir)), P.y - R(PQ * std::sin(dir))};
   angolo = wholeText(presi.position);
-  Label2 = numberText(a, 5, n) + " rad";
-  Label3 = "i   =   " + numberText(ray.i, 5, n) + " rad";
+  Label2 = panelNumber(a, 5, n) + " rad";
+  Label3 = "i   =   " + panelNumber(ray.i, 5, n) + " rad";
   if (ray.leaves) {
-    Label5 = "r   =   " + numberText(ray.r, 5, n) + " rad";
-    Label8 = numberText(ray.d, 5, n) + " rad";
+    Label5 = "r   =   " + panelNumber(ray.r, 5, n) + " rad";
+    Label8 = panelNumber(ray.d, 5, n) + " rad";
   } else {
     Label5 = "r   =   ";
     Label8.clear();
@@ -88,8 +88,8 @@ void PrismModel::quantities() {
   dRed = ray.leaves && presi.position == leastPosition;
 }
 
-Picture PrismModel::figure(const TextMeasure& m, bool normale, bool afterStep) const {
-  const Font f = Font::SansBold;
+Figure PrismModel::figure(const TextMeasure& m, bool normale, bool afterStep) const {
+  const TextFont f = TextFont::bold;
   const int A = m.width("A", f);
   const long double w8 = W / 8.0L, w5 = W / 5.0L, w20 = W / 20.0L, w40 = W / 40.0L;
   const long double th = theta, i = ray.i, r = ray.r;
@@ -103,56 +103,63 @@ Picture PrismModel::figure(const TextMeasure& m, bool normale, bool afterStep) c
   const Point apex{W / 4, H / 6}, B{W / 10, (5 * H) / 6}, C{(2 * W) / 5, (5 * H) / 6};
   const Point rayStart = at(P, w8, th + i);
 
-  Picture p;
-  p.push_back(fill({0, 0}, {W / 2, H}, Colour::Black));
-  p.push_back(text({W / 4 - A / 2, H / 6 - (3 * m.height("O", f)) / 2}, "A", Colour::White, f));
-  p.push_back(text({A + (2 * W) / 5, (5 * H) / 6}, "C", Colour::White, f));
-  p.push_back(text({W / 10 - m.width("AA", f), (5 * H) / 6}, "B", Colour::White, f));
+  Figure p;
+  p.push_back(rectangleShape(Colour::black, Colour::black, {0, 0}, {W / 2, H}));
   p.push_back(
-      text({W / 4 - m.width("A", Font::Symbol) / 2, 2 * m.height("O", Font::Symbol) + H / 6}, "a",
-           Colour::White, Font::Symbol));
+      transparentText({W / 4 - A / 2, H / 6 - (3 * m.height("O", f)) / 2}, "A", Colour::white, f));
+  p.push_back(transparentText({A + (2 * W) / 5, (5 * H) / 6}, "C", Colour::white, f));
+  p.push_back(transparentText({W / 10 - m.width("AA", f), (5 * H) / 6}, "B", Colour::white, f));
+  p.push_back(transparentText(
+      {W / 4 - m.width("A", TextFont::symbol) / 2, 2 * m.height("O", TextFont::symbol) + H / 6},
+      "a", Colour::white, TextFont::symbol));
   if (normale) {
     const Point nP = at(P, w20, th);
     p.push_back(
-        line(nP, {P.x - R(w20 * std::cos(th)), P.y + R(w20 * std::sin(th))}, Colour::Yellow));
+        lineShape(Colour::yellow, nP, {P.x - R(w20 * std::cos(th)), P.y + R(w20 * std::sin(th))}));
     if (afterStep) {
-      p.push_back(line({Q.x - R(w20 * std::cos(th)), Q.y - R(w20 * std::sin(th))},
-                       {Q.x + R(w20 * std::cos(th)), Q.y + R(w20 * std::sin(th))}, Colour::Yellow));
-      p.push_back(arc({(3 * W) / 20, H / 2 - W / 40}, {W / 5, H / 2 + W / 40}, nP, rayStart,
-                      Colour::Yellow));
-      p.push_back(text({P.x + R(w20 * std::cos(th + i / 2)), P.y - R(w20 * std::sin(th + i / 4))},
-                       "i", Colour::White, f));
+      p.push_back(lineShape(Colour::yellow,
+                            {Q.x - R(w20 * std::cos(th)), Q.y - R(w20 * std::sin(th))},
+                            {Q.x + R(w20 * std::cos(th)), Q.y + R(w20 * std::sin(th))}));
+      p.push_back(arcShape(Colour::yellow, {(3 * W) / 20, H / 2 - W / 40}, {W / 5, H / 2 + W / 40},
+                           nP, rayStart));
+      p.push_back(transparentText(
+          {P.x + R(w20 * std::cos(th + i / 2)), P.y - R(w20 * std::sin(th + i / 4))}, "i",
+          Colour::white, f));
       if (ray.leaves) {
         const long double dir = static_cast<long double>(ray.rho) - a / 2.0L;
         const int qx = R(PQ * std::cos(dir));
-        p.push_back(arc({(3 * W) / 20 + qx, Q.y - W / 40}, {W / 5 + qx, Q.y + W / 40}, outgoing(w8),
-                        {Q.x - R(w40 * std::cos(th)), Q.y - R(w40 * std::sin(th))},
-                        Colour::Yellow));
-        p.push_back(text({Q.x - R(w20 * std::cos(th + r / 2)),
-                          H / 2 - R(PQ * std::sin(static_cast<long double>(ray.rho) - a / 3.0L)) -
-                              R(w20 * std::sin(th + r / 2))},
-                         "r", Colour::White, f));
+        p.push_back(arcShape(Colour::yellow, {(3 * W) / 20 + qx, Q.y - W / 40},
+                             {W / 5 + qx, Q.y + W / 40}, outgoing(w8),
+                             {Q.x - R(w40 * std::cos(th)), Q.y - R(w40 * std::sin(th))}));
+        p.push_back(transparentText(
+            {Q.x - R(w20 * std::cos(th + r / 2)),
+             H / 2 - R(PQ * std::sin(static_cast<long double>(ray.rho) - a / 3.0L)) -
+                 R(w20 * std::sin(th + r / 2))},
+            "r", Colour::white, f));
       }
     }
   }
-  p.push_back(polyline({apex, B, C, apex}, Colour::White));
-  p.push_back(
-      arc({(3 * W) / 16, H / 6 - W / 16}, {(5 * W) / 16, H / 6 + W / 16}, B, C, Colour::White));
+  p.push_back(polylineShape(Colour::white, {apex, B, C, apex}));
+  p.push_back(arcShape(Colour::white, {(3 * W) / 16, H / 6 - W / 16},
+                       {(5 * W) / 16, H / 6 + W / 16}, B, C));
   std::vector<Point> path{rayStart, P, Q};
   if (ray.leaves) path.push_back(outgoing(w8));
-  p.push_back(polyline(std::move(path), Colour::White));
+  p.push_back(polylineShape(Colour::white, std::move(path)));
   if (ray.leaves)
-    p.push_back(line(Q, {Q.x + R(w5 * std::cos(th + r)), Q.y + R(w5 * std::sin(th + r))},
-                     Colour::Aqua, 1, true));
-  p.push_back(line(P, {P.x - R(w5 * std::cos(th + i)), P.y + R(w5 * std::sin(th + i))},
-                   Colour::Aqua, 1, true));
+    p.push_back(transparent(
+        lineShape(Colour::aqua, Q, {Q.x + R(w5 * std::cos(th + r)), Q.y + R(w5 * std::sin(th + r))},
+                  Stroke::dotted)));
+  p.push_back(transparent(
+      lineShape(Colour::aqua, P, {P.x - R(w5 * std::cos(th + i)), P.y + R(w5 * std::sin(th + i))},
+                Stroke::dotted)));
   return p;
 }
 
 PrismModel::Layout PrismModel::layout(const TextMeasure& m, int labelHeight) const {
-  const Font f = Font::SansBold;
-  const int w1 = m.width(prismLabel1, Font::Symbol), w2 = m.width(Label2, f);
-  const int w7 = m.width(prismLabel7, Font::Symbol), w9 = m.width(prismLabel9, Font::Symbol);
+  const TextFont f = TextFont::bold;
+  const int w1 = m.width(prismLabel1, TextFont::symbol), w2 = m.width(Label2, f);
+  const int w7 = m.width(prismLabel7, TextFont::symbol),
+            w9 = m.width(prismLabel9, TextFont::symbol);
   const int w10 = m.width(prismLabel10, f);
   Layout l;
   auto& [l1, l2, l3, l5, l7, l8, l9, l10, l11] = l.labels;

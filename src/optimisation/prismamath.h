@@ -62,7 +62,7 @@ class PrismModel {
   // The whole figure. An activation (afterStep false) draws, with `normale`
   // down, only the normal at P; a step draws both normals, the arcs of i
   // and r and their letters.
-  Picture figure(const TextMeasure& m, bool normale, bool afterStep) const;
+  Figure figure(const TextMeasure& m, bool normale, bool afterStep) const;
 
   // Places of Label1, Label2, Label3, Label5, Label7, Label8, Label9,
   // Label10, Label11 (in that order), Bevel1 and Bevel2.

@@ -9,9 +9,9 @@ using namespace optimisation;
 
 namespace {
 
-const Shape& curveOf(const Picture& p) {
+const Shape& curveOf(const Figure& p) {
   for (const Shape& s : p)
-    if (s.kind == Shape::Kind::Polyline && s.colour == Colour::Yellow) return s;
+    if (s.kind == Shape::Kind::polyline && s.pen == Colour::yellow) return s;
   throw std::runtime_error("no curve");
 }
 
@@ -59,15 +59,15 @@ TEST(ViewingAngle, MarkerAtTheTopOfTheCurve) {
                   })->y;
   // 0.6435 radian at H / pi pixels a radian: 135 pixels above the axis.
   EXPECT_EQ(top, 297 - 135);
-  const Picture moving = model.movingParts(m);
+  const Figure moving = model.movingParts(m);
   const Shape& mark = moving[2];
-  EXPECT_EQ(mark, line({561 + 192 + 2, 110}, {755, 297}, Colour::White));
+  EXPECT_EQ(mark, lineShape(Colour::white, {561 + 192 + 2, 110}, {755, 297}));
   EXPECT_EQ(c.points[192].x + model.split().graphAt().x, mark.points[0].x);
   EXPECT_EQ(c.points[192].y, top);
   // The lines of sight C-A-B with the tick under A, and the arc from B to C.
   EXPECT_EQ(moving[0].points,
             (std::vector<Point>{{51, 432}, {243, 528}, {243, 541}, {243, 528}, {51, 144}}));
-  EXPECT_EQ(moving[3], arc({213, 498}, {273, 558}, {51, 144}, {51, 432}, Colour::Yellow, 3));
+  EXPECT_EQ(moving[3], arcShape(Colour::yellow, {213, 498}, {273, 558}, {51, 144}, {51, 432}, 3));
 }
 
 TEST(ViewingAngle, LargeScreensKeepEveryDigit) {
@@ -88,8 +88,8 @@ TEST(ViewingAngle, ResizingKeepsTheLengthsAndRedrawsAtTheNewSize) {
   EXPECT_EQ(model.OB, 384);
   EXPECT_EQ(model.d, 150);
   const CellMeasure m;
-  const Picture fig = model.figureBitmap(m);
-  EXPECT_EQ(fig[0], fill({0, 0}, {400, 500}, Colour::Black));
+  const Figure fig = model.figureBitmap(m);
+  EXPECT_EQ(fig[0], rectangleShape(Colour::black, Colour::black, {0, 0}, {400, 500}));
   EXPECT_EQ(fig[1].points, (std::vector<Point>{{40, 100}, {40, 400}, {360, 400}}));
   EXPECT_EQ(model.panel3At(), (Point{600 - 60, 375 - 72}));
   EXPECT_EQ(curveOf(model.graphBitmap(m)).points[0], (Point{40, 225}));

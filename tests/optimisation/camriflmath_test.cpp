@@ -17,9 +17,9 @@ class Reflection : public ::testing::Test {
   CellMeasure measure;
 };
 
-const Shape& curveOf(const Picture& p) {
+const Shape& curveOf(const Figure& p) {
   for (const Shape& s : p)
-    if (s.kind == Shape::Kind::Polyline && s.colour == Colour::Yellow) return s;
+    if (s.kind == Shape::Kind::polyline && s.pen == Colour::yellow) return s;
   throw std::runtime_error("no curve");
 }
 
@@ -85,7 +85,7 @@ TEST_F(Reflection, MarkerStandsUnderTheLowestVertexAtTheLeastTime) {
   const int lowest = std::max_element(c.points.begin(), c.points.end(), [](Point a, Point b) {
                        return a.y < b.y;
                      })->y;
-  const Picture moving = model.movingParts(measure);
+  const Figure moving = model.movingParts(measure);
   const Shape& mark = moving[3];
   ASSERT_EQ(mark.points.size(), 2u);
   EXPECT_EQ(mark.points[0], (Point{561 + 195 + 2, 165}));
@@ -109,16 +109,16 @@ TEST_F(Reflection, EndsOfTheRange) {
 
 TEST_F(Reflection, FigureAndMovingParts) {
   model.presiClick(100);
-  const Picture fig = model.figureBitmap(measure);
-  EXPECT_EQ(fig.front(), fill({0, 0}, {510, 660}, Colour::Black));
+  const Figure fig = model.figureBitmap(measure);
+  EXPECT_EQ(fig.front(), rectangleShape(Colour::black, Colour::black, {0, 0}, {510, 660}));
   EXPECT_EQ(fig.back().points,
             (std::vector<Point>{{102, 110}, {102, 550}, {408, 550}, {408, 110}}));
-  const Picture moving = model.movingParts(measure);
+  const Figure moving = model.movingParts(measure);
   // The path A-O-B and the yellow normal at O (X = 102 + 100).
   EXPECT_EQ(moving[5].points, (std::vector<Point>{{102, 165}, {202, 550}, {408, 330}}));
-  EXPECT_EQ(moving[6], line({202, 440}, {202, 550}, Colour::Yellow));
+  EXPECT_EQ(moving[6], lineShape(Colour::yellow, {202, 440}, {202, 550}));
   EXPECT_EQ(moving[1].text, "i");
-  EXPECT_EQ(moving[1].colour, Colour::Aqua);
+  EXPECT_EQ(moving[1].pen, Colour::aqua);
   EXPECT_EQ(moving[1].points[0], (Point{202 - 14, 13 + 440}));
 }
 

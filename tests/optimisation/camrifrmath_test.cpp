@@ -26,9 +26,9 @@ class Refraction : public ::testing::Test {
   CellMeasure measure;
 };
 
-const Shape& curveOf(const Picture& p) {
+const Shape& curveOf(const Figure& p) {
   for (const Shape& s : p)
-    if (s.kind == Shape::Kind::Polyline && s.colour == Colour::Yellow) return s;
+    if (s.kind == Shape::Kind::polyline && s.pen == Colour::yellow) return s;
   throw std::runtime_error("no curve");
 }
 
@@ -125,11 +125,11 @@ TEST_F(Refraction, EndsOfTheInterface) {
 
 TEST_F(Refraction, MovingParts) {
   model.presiClick(100);
-  const Picture moving = model.movingParts(measure);
+  const Figure moving = model.movingParts(measure);
   const int Y = 495 - 100;
   EXPECT_EQ(moving[3].points, (std::vector<Point>{{102, 165}, {204, Y}, {408, 495}}));
-  EXPECT_EQ(moving[4], line({561 + 100 + 2, 132}, {663, 297}, Colour::White));
-  EXPECT_EQ(moving[5], line({102, Y}, {408, Y}, Colour::Yellow, 1, true));
+  EXPECT_EQ(moving[4], lineShape(Colour::white, {561 + 100 + 2, 132}, {663, 297}));
+  EXPECT_EQ(moving[5], transparent(lineShape(Colour::yellow, {102, Y}, {408, Y}, Stroke::dotted)));
 }
 
 TEST_F(Refraction, LabelLayout) {

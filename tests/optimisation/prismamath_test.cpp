@@ -24,9 +24,9 @@ int redPositions(PrismModel& model, std::vector<int>* noRay = nullptr) {
   return count > 1 ? -1 : red;
 }
 
-bool hasDottedLineFrom(const Picture& p, Point from) {
+bool hasDottedLineFrom(const Figure& p, Point from) {
   for (const Shape& s : p)
-    if (s.dotted && s.points.front() == from) return true;
+    if (s.stroke == Stroke::dotted && s.points.front() == from) return true;
   return false;
 }
 
@@ -85,11 +85,11 @@ TEST(Prism, NoRayLeavesBeyondTheCriticalAngle) {
   EXPECT_EQ(model.Label8, "");
   EXPECT_FALSE(model.dRed);
   const CellMeasure m;
-  const Picture fig = model.figure(m, true, true);
+  const Figure fig = model.figure(m, true, true);
   // The ray stops at Q: start, P, Q; only the incoming ray's extension.
   bool found = false;
   for (const Shape& s : fig)
-    if (s.kind == Shape::Kind::Polyline && s.colour == Colour::White && s.points.size() == 3 &&
+    if (s.kind == Shape::Kind::polyline && s.pen == Colour::white && s.points.size() == 3 &&
         s.points[1] == model.P) {
       EXPECT_EQ(s.points[2], model.Q);
       found = true;
@@ -115,19 +115,19 @@ TEST(Prism, NormalsAfterAStepAndAfterAnActivation) {
   PrismModel model;
   model.create(1020, 660);
   const CellMeasure m;
-  auto count = [](const Picture& p, Shape::Kind kind, Colour c) {
+  auto count = [](const Figure& p, Shape::Kind kind, Colour c) {
     int n = 0;
-    for (const Shape& s : p) n += s.kind == kind && s.colour == c;
+    for (const Shape& s : p) n += s.kind == kind && s.pen == c;
     return n;
   };
-  const Picture step = model.figure(m, true, true);
-  EXPECT_EQ(count(step, Shape::Kind::Polyline, Colour::Yellow), 2);
-  EXPECT_EQ(count(step, Shape::Kind::Arc, Colour::Yellow), 2);
-  const Picture activation = model.figure(m, true, false);
-  EXPECT_EQ(count(activation, Shape::Kind::Polyline, Colour::Yellow), 1);
-  EXPECT_EQ(count(activation, Shape::Kind::Arc, Colour::Yellow), 0);
-  const Picture plain = model.figure(m, false, true);
-  EXPECT_EQ(count(plain, Shape::Kind::Polyline, Colour::Yellow), 0);
+  const Figure step = model.figure(m, true, true);
+  EXPECT_EQ(count(step, Shape::Kind::polyline, Colour::yellow), 2);
+  EXPECT_EQ(count(step, Shape::Kind::arc, Colour::yellow), 2);
+  const Figure activation = model.figure(m, true, false);
+  EXPECT_EQ(count(activation, Shape::Kind::polyline, Colour::yellow), 1);
+  EXPECT_EQ(count(activation, Shape::Kind::arc, Colour::yellow), 0);
+  const Figure plain = model.figure(m, false, true);
+  EXPECT_EQ(count(plain, Shape::Kind::polyline, Colour::yellow), 0);
   // The normal at P: W/20 = 51 pixels along theta = pi - a/2 either side.
   const double theta = pi - std::atan(0.225 * 1020 / 660);
   const Shape& normal = step[5];

@@ -1,12 +1,11 @@
 // The problems drawn as their windows will draw them: the bitmaps, the
 // moving parts over them and the value labels at their places. The
 // pictures go to the gallery.
-#include "optimisation/picturecanvas.h"
-
 #include <gtest/gtest.h>
 
 #include <QImage>
 
+#include "graphs/figurecanvas.h"
 #include "optimisation/anvismaxmath.h"
 #include "optimisation/camriflmath.h"
 #include "optimisation/camrifrmath.h"
@@ -21,7 +20,7 @@ struct Scene {
   int W, H;
   QImage window, figure, graph;
   platform::Canvas win, fig, gr;
-  CanvasMeasure measure;
+  graphs::CanvasMeasure measure;
   Scene(int w, int h)
       : W(w),
         H(h),
@@ -32,14 +31,14 @@ struct Scene {
         fig(&figure),
         gr(&graph) {}
 
-  void show(bool withGraph, const Picture& moving) {
+  void show(bool withGraph, const Figure& moving) {
     win.draw(0, 0, figure);
     if (withGraph) win.draw(Split{W, H}.graphAt().x, 0, graph);
-    drawPicture(win, moving);
+    graphs::drawFigure(win, moving);
   }
-  void label(const Rect& r, const std::string& s, Colour c = Colour::White,
-             Font f = Font::SansBold) {
-    drawPicture(win, {text({r.left, r.top}, s, c, f)});
+  void label(const Rect& r, const std::string& s, Colour c = Colour::white,
+             TextFont f = TextFont::bold) {
+    graphs::drawFigure(win, {transparentText({r.left, r.top}, s, c, f)});
   }
 };
 
@@ -51,16 +50,16 @@ void reflection(const char* name, int position, Scene& s) {
   CrifleModel m;
   m.create(s.W, s.H);
   m.presiClick(position);
-  drawPicture(s.fig, m.figureBitmap(s.measure));
-  drawPicture(s.gr, m.graphBitmap(s.measure));
+  graphs::drawFigure(s.fig, m.figureBitmap(s.measure));
+  graphs::drawFigure(s.gr, m.graphBitmap(s.measure));
   s.show(true, m.movingParts(s.measure));
-  const int h = s.measure.height("A", Font::SansBold) + 4;
-  const auto l = m.layout(s.measure, s.measure.width(m.Label8, Font::SansBold),
-                          s.measure.width(m.Label11, Font::SansBold), h);
+  const int h = s.measure.height("A", TextFont::bold) + 4;
+  const auto l = m.layout(s.measure, s.measure.width(m.Label8, TextFont::bold),
+                          s.measure.width(m.Label11, TextFont::bold), h);
   const std::string* texts[] = {&m.Label8,  &m.Label9,  &m.Label10, &m.Label11,
                                 &m.Label12, &m.Label13, &m.Label14, &m.Label15};
-  const Colour colours[] = {Colour::White, Colour::White,   Colour::White, Colour::White,
-                            Colour::Aqua,  Colour::Fuchsia, Colour::White, Colour::Yellow};
+  const Colour colours[] = {Colour::white, Colour::white,   Colour::white, Colour::white,
+                            Colour::aqua,  Colour::fuchsia, Colour::white, Colour::yellow};
   for (int i = 0; i < 8; ++i) s.label(l.labels[i], *texts[i], colours[i]);
   saveToGallery(s.window, name);
 }
@@ -91,12 +90,12 @@ TEST(ProblemPictures, RefractionAtItsStartAndAtItsLeastTime) {
     CrifraModel m;
     m.create(1020, 660);
     m.presiClick(position);
-    drawPicture(s.fig, m.figureBitmap(s.measure));
-    drawPicture(s.gr, m.graphBitmap(s.measure));
+    graphs::drawFigure(s.fig, m.figureBitmap(s.measure));
+    graphs::drawFigure(s.gr, m.graphBitmap(s.measure));
     s.show(true, m.movingParts(s.measure));
-    const int h = s.measure.height("A", Font::SansBold) + 4;
-    const auto l = m.layout(s.measure, s.measure.width(m.Label8, Font::SansBold),
-                            s.measure.width(m.Label11, Font::SansBold), h);
+    const int h = s.measure.height("A", TextFont::bold) + 4;
+    const auto l = m.layout(s.measure, s.measure.width(m.Label8, TextFont::bold),
+                            s.measure.width(m.Label11, TextFont::bold), h);
     const std::string* texts[] = {&m.Label8,  &m.Label9,  &m.Label10, &m.Label11, &m.Label12,
                                   &m.Label17, &m.Label13, &m.Label14, &m.Label15};
     for (int i = 0; i < 9; ++i) s.label(l.labels[i], *texts[i]);
@@ -120,20 +119,20 @@ TEST(ProblemPictures, PrismWithTheNormalsAndWithoutAnOutgoingRay) {
     PrismModel m;
     m.create(c.W, c.H);
     m.presiClick(c.position);
-    drawPicture(s.fig, m.figure(s.measure, true, true));
+    graphs::drawFigure(s.fig, m.figure(s.measure, true, true));
     s.show(false, {});
-    const int h = s.measure.height("A", Font::SansBold) + 4;
+    const int h = s.measure.height("A", TextFont::bold) + 4;
     const auto l = m.layout(s.measure, h);
-    const Colour d = m.dRed ? Colour::Red : Colour::White;
-    s.label(l.labels[0], prismLabel1, Colour::White, Font::Symbol);
+    const Colour d = m.dRed ? Colour::red : Colour::white;
+    s.label(l.labels[0], prismLabel1, Colour::white, TextFont::symbol);
     s.label(l.labels[1], m.Label2);
     s.label(l.labels[2], m.Label3);
     s.label(l.labels[3], m.Label5);
-    s.label(l.labels[4], prismLabel7, d, Font::Symbol);
+    s.label(l.labels[4], prismLabel7, d, TextFont::symbol);
     s.label(l.labels[5], m.Label8, d);
-    s.label(l.labels[6], prismLabel9, Colour::White, Font::Symbol);
+    s.label(l.labels[6], prismLabel9, Colour::white, TextFont::symbol);
     s.label(l.labels[7], prismLabel10);
-    s.label(l.labels[8], prismLabel11, Colour::White, Font::Symbol);
+    s.label(l.labels[8], prismLabel11, Colour::white, TextFont::symbol);
     saveToGallery(s.window, c.name);
     EXPECT_EQ(at(s.window, {c.W / 4, (5 * c.H) / 6}), QColor(Qt::white)) << c.name;
     if (c.position == 41) {  // the ray inside runs along a row
@@ -148,11 +147,11 @@ TEST(ProblemPictures, ViewingAngleAtItsStartAndAtItsGreatestAngle) {
     VisioneModel m;
     m.create(1020, 660, 768);
     m.spostaClick(d);
-    drawPicture(s.fig, m.figureBitmap(s.measure));
-    drawPicture(s.gr, m.graphBitmap(s.measure));
+    graphs::drawFigure(s.fig, m.figureBitmap(s.measure));
+    graphs::drawFigure(s.gr, m.graphBitmap(s.measure));
     s.show(true, m.movingParts(s.measure));
     const Point box = m.panel3At();
-    s.label({box.x + 17, box.y + 20}, m.Label2, Colour::Yellow, Font::Symbol);
+    s.label({box.x + 17, box.y + 20}, m.Label2, Colour::yellow, TextFont::symbol);
     s.label({box.x + 18, box.y + 44}, m.Label3);
     s.label({box.x + 16, box.y + 76}, m.Label4);
     s.label({box.x + 16, box.y + 108}, m.Label5);

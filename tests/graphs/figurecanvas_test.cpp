@@ -1,0 +1,53 @@
+// A figure run on a canvas: the clear brush, arcs and pen widths.
+#include "graphs/figurecanvas.h"
+
+#include <gtest/gtest.h>
+
+namespace graphs {
+namespace {
+
+QColor at(const QImage& image, int x, int y) {
+  return image.pixelColor(x, y);
+}
+
+// A dotted pen draws 3 pixels on, 3 off: the gaps take the brush colour,
+// or keep what lies under them on a clear brush; so does a text's cell.
+TEST(FigureCanvas, AClearBrushLeavesWhatLiesUnder) {
+  for (bool clear : {false, true}) {
+    QImage image = platform::makeBitmap(60, 30, qColour(Colour::red));
+    platform::Canvas canvas(&image);
+    Shape dotted = lineShape(Colour::white, {0, 2}, {30, 2}, Stroke::dotted);
+    Shape blank = textShape({0, 10}, "  ", Colour::white, TextFont::bold, Colour::navy);
+    if (clear) {
+      dotted = transparent(dotted);
+      blank = transparentText({0, 10}, "  ", Colour::white);
+    }
+    drawFigure(canvas, {dotted, blank});
+    const QColor under = qColour(clear ? Colour::red : Colour::black);
+    EXPECT_EQ(at(image, 1, 2), QColor(Qt::white));
+    EXPECT_EQ(at(image, 4, 2), under) << clear;
+    EXPECT_EQ(at(image, 1, 11), qColour(clear ? Colour::red : Colour::navy)) << clear;
+  }
+}
+
+// The arc runs counter-clockwise from the ray toward `from` to the ray
+// toward `to`: east to north is the upper right quarter.
+TEST(FigureCanvas, ArcsKeepToTheirQuarterAndTakeThePenWidth) {
+  int lit[2] = {0, 0};
+  for (int width : {1, 3}) {
+    QImage image = platform::makeBitmap(41, 41, Qt::black);
+    platform::Canvas canvas(&image);
+    drawFigure(canvas, {arcShape(Colour::lime, {0, 0}, {40, 40}, {40, 20}, {20, 0}, width)});
+    for (int y = 0; y < 41; ++y)
+      for (int x = 0; x < 41; ++x) {
+        if (at(image, x, y) != qColour(Colour::lime)) continue;
+        EXPECT_TRUE(x >= 18 && y <= 22) << x << "," << y << " width " << width;
+        ++lit[width / 3];
+      }
+  }
+  EXPECT_GT(lit[0], 25);  // a quarter of a circle of radius 20: about 31 pixels
+  EXPECT_GT(lit[1], 2 * lit[0]);
+}
+
+}  // namespace
+}  // namespace graphs
