@@ -11,17 +11,6 @@
 #include "core/vgenerale.h"
 #include "platform/runtimeerror.h"
 
-namespace engine {
-
-bool fastPathEnabled = true;
-long fastEvaluations = 0;
-long extendedEvaluations = 0;
-
-// Constant-initialized, so that it exists before any initialization runs.
-constinit Program theProgram;
-
-}  // namespace engine
-
 namespace {
 
 constexpr Extended kPi = 3.14159265358979323846264338327950288L;
@@ -259,9 +248,9 @@ Instr powerOf(char op, Extended right) {
 
 }  // namespace
 
-void compileTokens() {
-  Program& p = program();
-  p.instrs.clear();
+ProgramPtr buildProgram(const std::vector<std::string>& tokens, int countPlusOne) {
+  ProgramPtr built = std::make_shared<Program>();
+  Program& p = *built;
   std::size_t depth = 0;
   p.maxDepth = 1;
   // Where the instructions of each value on the stack begin.
@@ -279,9 +268,9 @@ void compileTokens() {
   };
   bool failed = false;
   // Postfix order: from the last entry down to entry 1.
-  for (int k = tokenCountPlusOne - 1; k >= 1 && !failed; --k) {
-    if (k >= static_cast<int>(tokenArray.size())) continue;
-    const std::string& token = tokenArray[k];
+  for (int k = countPlusOne - 1; k >= 1 && !failed; --k) {
+    if (k >= static_cast<int>(tokens.size())) continue;
+    const std::string& token = tokens[k];
     if (token.empty()) continue;
     Extended value;
     if (convertNumber(token, value)) {
@@ -373,11 +362,11 @@ void compileTokens() {
   p.stack.assign(p.maxDepth + 1, 0);
   p.dstack.assign(p.maxDepth + 1, 0);
   p.estack.assign(p.maxDepth + 1, 0);
-  prepareFast();
+  prepareFast(p);
+  return built;
 }
 
-Extended evaluateExtended() {
-  Program& p = program();
+Extended evaluateExtended(Program& p) {
   Extended* st = p.stack.data();
   std::size_t sp = 0;
   for (const Instr& in : p.instrs) {
