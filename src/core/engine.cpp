@@ -206,7 +206,7 @@ void insertImplicitOps() {
   // Each pass inserts "*" before position i when the character there starts
   // a factor and the one before it cannot precede a factor directly (an
   // inserted "*" precedes a factor, so it is never followed by another).
-  auto pass = [&t, &out](auto startsFactor, const char* mayPrecede) {
+  auto pass = [&](auto startsFactor, const char* mayPrecede) {
     out.clear();
     out.push_back(t[0]);
     for (std::size_t i = 1; i < t.size(); ++i) {
