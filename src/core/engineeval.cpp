@@ -255,6 +255,10 @@ ProgramPtr buildProgram(const std::vector<std::string>& tokens, int countPlusOne
   p.maxDepth = 1;
   // Where the instructions of each value on the stack begin.
   std::vector<std::size_t> starts;
+  // The zeros of the unary minus, taken out in one pass at the end (a value
+  // that begins with one is never a single instruction, so none of the
+  // tests below reads one).
+  std::vector<char> dropped;
   auto push = [&](const Instr& in) {
     starts.push_back(p.instrs.size());
     p.instrs.push_back(in);
@@ -303,7 +307,8 @@ ProgramPtr buildProgram(const std::vector<std::string>& tokens, int countPlusOne
       } else if (token[0] == '-' && rightStart == leftStart + 1 && left.code == Code::Const &&
                  left.value == 0 && !std::signbit(left.value)) {
         // 0 - v, the unary minus of the checking chain: one operation on v.
-        p.instrs.erase(p.instrs.begin() + static_cast<std::ptrdiff_t>(leftStart));
+        if (dropped.size() < p.instrs.size()) dropped.resize(p.instrs.size());
+        dropped[leftStart] = 1;
         Instr in{};
         in.code = Code::Negate;
         p.instrs.push_back(in);
@@ -357,6 +362,14 @@ ProgramPtr buildProgram(const std::vector<std::string>& tokens, int countPlusOne
           break;
       }
     }
+  }
+  if (!dropped.empty()) {
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < p.instrs.size(); ++k) {
+      if (k < dropped.size() && dropped[k]) continue;
+      p.instrs[kept++] = p.instrs[k];
+    }
+    p.instrs.resize(kept);
   }
   if (!failed && depth == 0) fail();
   p.stack.assign(p.maxDepth + 1, 0);

@@ -218,6 +218,17 @@ TEST_F(CompiledPrograms, AMillionCharacterFormula) {
   engine::setCurrentProgram(f.program());
   xValue = 0.75f;
   EXPECT_EQ(enginetest::evaluateOn(true), enginetest::evaluateOn(false));
+  // Minus signs nested a quarter of a million deep: each one is an
+  // operation on the value inside.
+  std::string nested;
+  for (int k = 0; k < 250000; ++k) nested += "-(";
+  nested += "x";
+  nested.append(250000, ')');
+  ASSERT_TRUE(enginetest::runEntryChain(nested, 1).ok);
+  EXPECT_EQ(expressionText.substr(0, 6), "0-(0-(");
+  const CompiledFormula minus = compileFormula(expressionText, 1);
+  ASSERT_TRUE(minus.ok());
+  EXPECT_EQ(minus.at(0.5f), 0.5f);
   // The calculator's field has no length limit either.
   const std::string sum = [] {
     std::string t = "1";
