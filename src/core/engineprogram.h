@@ -154,8 +154,8 @@ struct FastInstr {
   mutable double lastResult = 0;
 };
 
-// The four forms a program can take on the double path (see
-// enginedispatch.cpp); Automatic lets the compiler choose.
+// The four forms a program can take on the double path (see enginefast.h);
+// Automatic lets the compiler choose (enginedispatch.cpp).
 enum class Form : std::uint8_t { Automatic, Polynomial, Relative, Chain, Bounded };
 
 // A compiled program. It points into itself, so it is neither copied nor
@@ -199,12 +199,14 @@ using ProgramPtr = std::shared_ptr<Program>;
 // Building it reads no state of the caller (parseOk, errorText, xValue).
 ProgramPtr buildProgram(const std::vector<std::string>& tokens, int countPlusOne);
 
-// The program that evaluatePostfix runs: the one compiled last.
+// The program that evaluatePostfix runs: the one compiled last (an empty
+// program, which fails with "Sintax error", before any). currentProgram is
+// null for the empty one.
 Program& program();
 ProgramPtr currentProgram();
 void setCurrentProgram(ProgramPtr p);
-// The same for a program that `keeper` keeps alive meanwhile (the cache of
-// compiled slots): no reference count changes.
+// The same for a program that something else keeps alive meanwhile (the
+// cache of compiled slots, a KeptExpression): no reference count changes.
 void setCurrentProgram(Program* p);
 
 // A checked text (up to its first "@") compiled as compileExpressionSlot
