@@ -46,8 +46,8 @@ struct NodePool {
   std::vector<TValueNode*> freeValueNodes;
 
   void releaseCompilation() {
-    opNodes.clear();
-    outNodes.clear();
+    if (!opNodes.empty()) opNodes.clear();
+    if (!outNodes.empty()) outNodes.clear();
   }
   void releaseValues() {
     freeValueNodes.clear();
@@ -55,9 +55,11 @@ struct NodePool {
   }
 };
 
-NodePool& pool() {
-  static NodePool p;
-  return p;
+// Constant-initialized, so that it exists before any initialization runs.
+constinit NodePool nodePool;
+
+inline NodePool& pool() {
+  return nodePool;
 }
 
 TOpNode* newBottomNode() {
@@ -394,10 +396,17 @@ class CompileCache {
 
   // The compilation of the text that `slotText` holds before its first
   // "@", in `mode`.
+  // The two entries found last come first: a tool alternates between two
+  // formulas at each sample.
   Compilation* find(const std::string& slotText, Byte mode) {
     if (last_ < count_ && matches(entries_[last_], slotText, mode)) return &entries_[last_];
+    if (previous_ < count_ && matches(entries_[previous_], slotText, mode)) {
+      std::swap(last_, previous_);
+      return &entries_[last_];
+    }
     for (std::size_t k = 0; k < count_; ++k) {
       if (matches(entries_[k], slotText, mode)) {
+        previous_ = last_;
         last_ = k;
         return &entries_[k];
       }
@@ -426,13 +435,14 @@ class CompileCache {
       release(entries_[k]);
     }
     entries_[k] = std::move(c);
+    previous_ = last_;
     last_ = k;
     return entries_[k];
   }
 
   void clear() {
     for (std::size_t k = 0; k < count_; ++k) release(entries_[k]);
-    count_ = next_ = last_ = 0;
+    count_ = next_ = last_ = previous_ = 0;
   }
 
  private:
@@ -441,6 +451,15 @@ class CompileCache {
     return c.mode == mode &&
            (slotText.size() == n || (slotText.size() > n && slotText[n] == '@')) &&
            slotText.compare(0, n, c.text) == 0;
+  }
+
+  // Formulas are short: compared without a call.
+  static bool sameCharacters(const char* a, const char* b, std::size_t n) {
+    if (n > 32) return std::memcmp(a, b, n) == 0;
+    for (std::size_t k = 0; k < n; ++k) {
+      if (a[k] != b[k]) return false;
+    }
+    return true;
   }
 
   // The current program stays alive when its entry goes.
@@ -452,12 +471,34 @@ class CompileCache {
   }
 
   std::array<Compilation, kSize> entries_;
-  std::size_t count_ = 0, next_ = 0, last_ = 0;
+  std::size_t count_ = 0, next_ = 0, last_ = 0, previous_ = 0;
 };
 
-CompileCache& cache() {
-  static CompileCache c;
-  return c;
+constinit CompileCache compileCache;
+
+inline CompileCache& cache() {
+  return compileCache;
+}
+
+// tokenArray := tokens, each string written in place (a tool alternating
+// between formulas rewrites it at every sample).
+void copyTokens(const std::vector<std::string>& tokens) {
+  const std::size_t n = tokens.size();
+  if (tokenArray.size() != n) tokenArray.resize(n);
+  std::string* const to = tokenArray.data();
+  const std::string* const from = tokens.data();
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t size = from[k].size();
+    // Most tokens are one character: compared and written without a call.
+    if (size == 1 && to[k].size() == 1) {
+      const char c = from[k][0];
+      if (to[k][0] != c) to[k][0] = c;
+    } else if (size == 1 && to[k].empty()) {
+      to[k].push_back(from[k][0]);
+    } else if (size != 0 || !to[k].empty()) {
+      to[k].assign(from[k].data(), size);
+    }
+  }
 }
 
 std::string beforeEndMark(const std::string& text) {
@@ -603,7 +644,7 @@ bool compileExpressionSlot(Byte slot) {
       setParseError(2);
       return false;
     }
-    tokenArray = c->tokens;
+    copyTokens(c->tokens);
     tokenCountPlusOne = c->countPlusOne;
     engine::setCurrentProgram(c->program.get());
     parseOk = true;
