@@ -395,9 +395,8 @@ class CompileCache {
   static constexpr std::size_t kSize = 16;
 
   // The compilation of the text that `slotText` holds before its first
-  // "@", in `mode`.
-  // The two entries found last come first: a tool alternates between two
-  // formulas at each sample.
+  // "@", in `mode`. The two entries found last come first: a tool
+  // alternates between two formulas at each sample.
   Compilation* find(const std::string& slotText, Byte mode) {
     if (last_ < count_ && matches(entries_[last_], slotText, mode)) return &entries_[last_];
     if (previous_ < count_ && matches(entries_[previous_], slotText, mode)) {
@@ -450,7 +449,7 @@ class CompileCache {
     const std::size_t n = c.text.size();
     return c.mode == mode &&
            (slotText.size() == n || (slotText.size() > n && slotText[n] == '@')) &&
-           slotText.compare(0, n, c.text) == 0;
+           sameCharacters(slotText.data(), c.text.data(), n);
   }
 
   // Formulas are short: compared without a call.
