@@ -473,10 +473,10 @@ class CompileCache {
   std::size_t count_ = 0, next_ = 0, last_ = 0, previous_ = 0;
 };
 
-constinit CompileCache compileCache;
-
+// Made at its first use, which may come before main() (resetSharedState).
 inline CompileCache& cache() {
-  return compileCache;
+  static CompileCache c;
+  return c;
 }
 
 // tokenArray := tokens, each string written in place (a tool alternating
