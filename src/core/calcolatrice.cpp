@@ -15,6 +15,7 @@
 
 #include "core/colours.h"
 #include "core/guardedhandlers.h"
+#include "core/compiledformula.h"
 #include "core/strumento.h"
 #include "core/tabletext.h"
 #include "platform/application.h"
@@ -76,21 +77,23 @@ bool CalculatorModel::evaluate(const std::string& text) {
     resultText_ = errorText;
     return false;
   }
-  expressionSlots[0] = expressionText;
-  if (compileExpressionSlot(0)) {
+  // A program of its own: the slots and the expression a tool compiled stay
+  // as they were.
+  const CompiledFormula formula = compileFormula(expressionText, variableMode);
+  if (!formula.ok()) {
+    setParseError(2);
+  } else {
     try {
-      calcResult = evaluatePostfix(valStack);
+      calcResult = formula.evaluate();
     } catch (...) {
       // A run-time error ends the evaluation: the memory keys must not take
       // the previous result for this one.
       parseOk = false;
-      endExpression();
       throw;
     }
   }
   const bool ok = parseOk;
   resultText_ = ok ? calculatorResultText(calcResult) : errorText;
-  endExpression();
   return ok;
 }
 

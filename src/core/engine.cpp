@@ -1,8 +1,10 @@
 // The expression engine: the checking chain that normalises a typed
 // formula, the compiler to postfix tokens and the angle texts.
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "core/engineprogram.h"
 #include "core/vgenerale.h"
@@ -35,14 +37,17 @@ bool isOperandChar(char c) {
 // Every node the compiler and the value stack make is owned here and
 // released at the next compilation.
 struct NodePool {
+  // The bottom of every operator stack: "@", pointing to itself. Nothing
+  // changes it, so one serves every compilation.
+  TOpNode bottom{'@', &bottom};
   std::vector<std::unique_ptr<TOpNode>> opNodes;
   std::vector<std::unique_ptr<s>> outNodes;
   std::vector<std::unique_ptr<TValueNode>> valueNodes;
   std::vector<TValueNode*> freeValueNodes;
 
   void releaseCompilation() {
-    opNodes.clear();
-    outNodes.clear();
+    if (!opNodes.empty()) opNodes.clear();
+    if (!outNodes.empty()) outNodes.clear();
   }
   void releaseValues() {
     freeValueNodes.clear();
@@ -50,17 +55,18 @@ struct NodePool {
   }
 };
 
-NodePool& pool() {
-  static NodePool p;
-  return p;
+// Constant-initialized, so that it exists before any initialization runs.
+constinit NodePool nodePool;
+
+inline NodePool& pool() {
+  return nodePool;
 }
 
 TOpNode* newBottomNode() {
-  auto node = std::make_unique<TOpNode>();
-  node->op = '@';
-  node->next = node.get();
-  pool().opNodes.push_back(std::move(node));
-  return pool().opNodes.back().get();
+  TOpNode& bottom = pool().bottom;
+  bottom.op = '@';
+  bottom.next = &bottom;
+  return &bottom;
 }
 
 }  // namespace
@@ -93,12 +99,23 @@ void checkLastChar() {
   }
 }
 
+// Every occurrence of name, from the left, becomes code. No name holds a
+// code, so a replacement never makes a new occurrence: one pass over the
+// text replaces them all.
 void replaceName(const std::string& name, char code) {
   if (name.empty()) return;
-  for (auto pos = expressionText.find(name); pos != std::string::npos;
-       pos = expressionText.find(name)) {
-    expressionText.replace(pos, name.size(), 1, code);
+  std::size_t pos = expressionText.find(name);
+  if (pos == std::string::npos) return;
+  std::string text;
+  text.reserve(expressionText.size());
+  std::size_t from = 0;
+  for (; pos != std::string::npos; pos = expressionText.find(name, from)) {
+    text.append(expressionText, from, pos - from);
+    text.push_back(code);
+    from = pos + name.size();
   }
+  text.append(expressionText, from, std::string::npos);
+  expressionText = std::move(text);
 }
 
 void normaliseExpression() {
@@ -140,13 +157,19 @@ void normaliseExpression() {
       return;
     }
   }
-  // A "+" after an operator or a function is dropped, once per position.
-  for (std::size_t i = 0; i < expressionText.size(); ++i) {
-    if (isIn(expressionText[i], kOperatorsAndFunctions) && i + 1 < expressionText.size() &&
+  // A "+" after an operator or a function is dropped, once per position:
+  // the character after a dropped "+" is looked at as the next position.
+  std::string kept;
+  kept.reserve(expressionText.size());
+  const std::size_t n = expressionText.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    kept.push_back(expressionText[i]);
+    if (isIn(expressionText[i], kOperatorsAndFunctions) && i + 1 < n &&
         expressionText[i + 1] == '+') {
-      expressionText.erase(i + 1, 1);
+      ++i;
     }
   }
+  expressionText = std::move(kept);
 }
 
 void validateChars() {
@@ -171,18 +194,28 @@ void validateChars() {
 void insertImplicitOps() {
   std::string& t = expressionText;
   if (t.empty()) return;
-  if (t[0] == '+' || t[0] == '-') t.insert(0, 1, '0');
+  // Each step copies the text once, with its insertions.
+  std::string out;
+  out.reserve(t.size() + t.size() / 2 + 1);
+  if (t[0] == '+' || t[0] == '-') out.push_back('0');
   for (std::size_t i = 0; i < t.size(); ++i) {
+    out.push_back(t[i]);
     if (t[i] == '(' && i + 1 < t.size() && (t[i + 1] == '+' || t[i + 1] == '-')) {
-      t.insert(i + 1, 1, '0');
+      out.push_back('0');
     }
   }
+  t.swap(out);
   // Each pass inserts "*" before position i when the character there starts
-  // a factor and the one before it cannot precede a factor directly.
-  auto pass = [&t](auto startsFactor, const char* mayPrecede) {
+  // a factor and the one before it cannot precede a factor directly (an
+  // inserted "*" precedes a factor, so it is never followed by another).
+  auto pass = [&](auto startsFactor, const char* mayPrecede) {
+    out.clear();
+    out.push_back(t[0]);
     for (std::size_t i = 1; i < t.size(); ++i) {
-      if (startsFactor(t[i]) && !isIn(t[i - 1], mayPrecede)) t.insert(i, 1, '*');
+      if (startsFactor(t[i]) && !isIn(t[i - 1], mayPrecede)) out.push_back('*');
+      out.push_back(t[i]);
     }
+    t.swap(out);
   };
   pass([](char c) { return isIn(c, "abcdefghiloprsxy"); }, "(*+-./^#abcdefghilors");
   pass([](char c) { return isDigit(c); }, "(*+-./^#0123456789abcdefghilors");
@@ -312,21 +345,26 @@ void toPostfix(TOpNode*& stack, s*& list, const std::string& text) {
   }
 }
 
-void storeTokens(s* list) {
-  tokenArray.assign(1, std::string());
+// ---- The compiled texts ----
+
+namespace {
+
+// The tokens of a list, in the order of tokenArray (entry 0 unused).
+void listTokens(s* list, std::vector<std::string>& tokens) {
+  tokens.assign(1, std::string());
   for (s* node = list; node != nullptr; node = node->next) {
-    tokenArray.push_back(node->text.substr(0, 50));
+    tokens.push_back(node->text.substr(0, 50));
   }
-  tokenCountPlusOne = static_cast<int>(tokenArray.size());
-  engine::compileTokens();
 }
 
-bool checkPostfix() {
-  const int n = tokenCountPlusOne - 1;
+// The rule of checkPostfix: at least one token, and one operand more than
+// binary operators.
+bool tokensBalance(const std::vector<std::string>& tokens, int countPlusOne) {
+  const int n = countPlusOne - 1;
   int operands = 0;
   int binaries = 0;
-  for (int k = 1; k <= n && k < static_cast<int>(tokenArray.size()); ++k) {
-    const std::string& token = tokenArray[k];
+  for (int k = 1; k <= n && k < static_cast<int>(tokens.size()); ++k) {
+    const std::string& token = tokens[k];
     Extended value;
     if (engine::convertNumber(token, value) || token == "e" || token == "p" ||
         token == std::string(1, kIgrave) || token == "x" || token == "y") {
@@ -335,10 +373,201 @@ bool checkPostfix() {
       ++binaries;
     }
   }
-  if (n >= 1 && operands - binaries == 1) return false;
+  return n >= 1 && operands - binaries == 1;
+}
+
+// What compiling a text gives, whatever state the caller left: compiling
+// reads nothing but the text (up to its first "@").
+struct Compilation {
+  enum class Outcome { postfixFailed, unbalanced, ok };
+  std::string text;  // the text before the first "@"
+  Byte mode = 0;
+  Outcome outcome = Outcome::postfixFailed;
+  std::vector<std::string> tokens;  // as tokenArray
+  int countPlusOne = 0;
+  engine::ProgramPtr program;  // null when the postfix failed
+};
+
+// The last compilations, most tools alternating between two or three
+// formulas; the oldest gives way.
+class CompileCache {
+ public:
+  static constexpr std::size_t kSize = 16;
+
+  // The compilation of the text that `slotText` holds before its first
+  // "@", in `mode`. The two entries found last come first: a tool
+  // alternates between two formulas at each sample.
+  Compilation* find(const std::string& slotText, Byte mode) {
+    if (last_ < count_ && matches(entries_[last_], slotText, mode)) return &entries_[last_];
+    if (previous_ < count_ && matches(entries_[previous_], slotText, mode)) {
+      std::swap(last_, previous_);
+      return &entries_[last_];
+    }
+    for (std::size_t k = 0; k < count_; ++k) {
+      if (matches(entries_[k], slotText, mode)) {
+        previous_ = last_;
+        last_ = k;
+        return &entries_[k];
+      }
+    }
+    return nullptr;
+  }
+
+  // The program of a token list, compiled before.
+  engine::Program* findTokens(const std::vector<std::string>& tokens, int countPlusOne) {
+    for (std::size_t k = 0; k < count_; ++k) {
+      const Compilation& c = entries_[k];
+      if (c.program && c.countPlusOne == countPlusOne && c.tokens == tokens) {
+        return c.program.get();
+      }
+    }
+    return nullptr;
+  }
+
+  Compilation& add(Compilation c) {
+    std::size_t k;
+    if (count_ < kSize) {
+      k = count_++;
+    } else {
+      k = next_;
+      next_ = (next_ + 1) % kSize;
+      release(entries_[k]);
+    }
+    entries_[k] = std::move(c);
+    previous_ = last_;
+    last_ = k;
+    return entries_[k];
+  }
+
+  void clear() {
+    for (std::size_t k = 0; k < count_; ++k) release(entries_[k]);
+    count_ = next_ = last_ = previous_ = 0;
+  }
+
+ private:
+  static bool matches(const Compilation& c, const std::string& slotText, Byte mode) {
+    const std::size_t n = c.text.size();
+    return c.mode == mode &&
+           (slotText.size() == n || (slotText.size() > n && slotText[n] == '@')) &&
+           sameCharacters(slotText.data(), c.text.data(), n);
+  }
+
+  // Formulas are short: compared without a call.
+  static bool sameCharacters(const char* a, const char* b, std::size_t n) {
+    if (n > 32) return std::memcmp(a, b, n) == 0;
+    for (std::size_t k = 0; k < n; ++k) {
+      if (a[k] != b[k]) return false;
+    }
+    return true;
+  }
+
+  // The current program stays alive when its entry goes.
+  static void release(Compilation& c) {
+    if (c.program && c.program.get() == &engine::program()) {
+      engine::setCurrentProgram(std::move(c.program));
+    }
+    c = Compilation();
+  }
+
+  std::array<Compilation, kSize> entries_;
+  std::size_t count_ = 0, next_ = 0, last_ = 0, previous_ = 0;
+};
+
+// Made at its first use, which may come before main() (resetSharedState).
+inline CompileCache& cache() {
+  static CompileCache c;
+  return c;
+}
+
+// tokenArray := tokens, each string written in place (a tool alternating
+// between formulas rewrites it at every sample).
+void copyTokens(const std::vector<std::string>& tokens) {
+  const std::size_t n = tokens.size();
+  if (tokenArray.size() != n) tokenArray.resize(n);
+  std::string* const to = tokenArray.data();
+  const std::string* const from = tokens.data();
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t size = from[k].size();
+    // Most tokens are one character: compared and written without a call.
+    if (size == 1 && to[k].size() == 1) {
+      const char c = from[k][0];
+      if (to[k][0] != c) to[k][0] = c;
+    } else if (size == 1 && to[k].empty()) {
+      to[k].push_back(from[k][0]);
+    } else if (size != 0 || !to[k].empty()) {
+      to[k].assign(from[k].data(), size);
+    }
+  }
+}
+
+std::string beforeEndMark(const std::string& text) {
+  return text.substr(0, text.find('@'));
+}
+
+// Compiles text away from the engine's lists and variables.
+Compilation compileApart(const std::string& text, Byte mode) {
+  Compilation c;
+  c.text = beforeEndMark(text);
+  c.mode = mode;
+  const bool savedOk = parseOk;
+  const std::string savedError = errorText;
+  NodePool& p = pool();
+  NodePool apart;
+  std::swap(p.opNodes, apart.opNodes);
+  std::swap(p.outNodes, apart.outNodes);
+  TOpNode* stack = newBottomNode();
+  s* list = nullptr;
+  toPostfix(stack, list, c.text);
+  if (parseOk) {
+    listTokens(list, c.tokens);
+    c.countPlusOne = static_cast<int>(c.tokens.size());
+    c.outcome = tokensBalance(c.tokens, c.countPlusOne) ? Compilation::Outcome::ok
+                                                        : Compilation::Outcome::unbalanced;
+    engine::Program* known = cache().findTokens(c.tokens, c.countPlusOne);
+    c.program = known != nullptr ? known->shared_from_this()
+                                 : engine::buildProgram(c.tokens, c.countPlusOne);
+  }
+  std::swap(p.opNodes, apart.opNodes);
+  std::swap(p.outNodes, apart.outNodes);
+  parseOk = savedOk;
+  errorText = savedError;
+  return c;
+}
+
+}  // namespace
+
+void storeTokens(s* list) {
+  listTokens(list, tokenArray);
+  tokenCountPlusOne = static_cast<int>(tokenArray.size());
+  if (engine::Program* known = cache().findTokens(tokenArray, tokenCountPlusOne)) {
+    engine::setCurrentProgram(known);
+  } else {
+    engine::compileTokens();
+  }
+}
+
+bool checkPostfix() {
+  if (tokensBalance(tokenArray, tokenCountPlusOne)) return false;
   setParseError(2);
   return true;
 }
+
+namespace engine {
+
+CompiledText compileText(const std::string& text, Byte mode) {
+  const Compilation* c = cache().find(text, mode);
+  if (c == nullptr) c = &cache().add(compileApart(text, mode));
+  CompiledText out;
+  out.ok = c->outcome == Compilation::Outcome::ok;
+  if (out.ok) out.program = c->program;
+  return out;
+}
+
+void clearCompileCache() {
+  cache().clear();
+}
+
+}  // namespace engine
 
 // ---- Angle texts ----
 
@@ -389,7 +618,8 @@ void resetEngineState() {
   valStack = nullptr;
   tokenArray.clear();
   tokenCountPlusOne = 0;
-  engine::program() = engine::Program();
+  cache().clear();
+  engine::setCurrentProgram(engine::ProgramPtr());
 }
 
 bool runCheckingChain() {
@@ -400,10 +630,38 @@ bool runCheckingChain() {
   return parseOk;
 }
 
+// The steps of a compilation, or what they gave the last time the same text
+// was compiled in the same mode: the same tokens, compiled program and
+// outcome.
 bool compileExpressionSlot(Byte slot) {
   beginExpression(slot);
-  if (parseOk) toPostfix(opStack, outList, expressionSlots[slot]);
-  if (parseOk) storeTokens(outList);
-  if (parseOk) parseOk = !checkPostfix();
+  if (!parseOk) return false;
+  static const std::string none;
+  const std::string& text = slot < expressionSlots.size() ? expressionSlots[slot] : none;
+  if (const Compilation* c = cache().find(text, variableMode)) {
+    if (c->outcome == Compilation::Outcome::postfixFailed) {
+      setParseError(2);
+      return false;
+    }
+    copyTokens(c->tokens);
+    tokenCountPlusOne = c->countPlusOne;
+    engine::setCurrentProgram(c->program.get());
+    parseOk = true;
+    if (c->outcome == Compilation::Outcome::unbalanced) setParseError(2);
+    return parseOk;
+  }
+  Compilation c;
+  c.text = beforeEndMark(text);
+  c.mode = variableMode;
+  toPostfix(opStack, outList, text);
+  if (parseOk) {
+    storeTokens(outList);
+    c.tokens = tokenArray;
+    c.countPlusOne = tokenCountPlusOne;
+    c.program = engine::currentProgram();
+    parseOk = !checkPostfix();
+    c.outcome = parseOk ? Compilation::Outcome::ok : Compilation::Outcome::unbalanced;
+  }
+  cache().add(std::move(c));
   return parseOk;
 }

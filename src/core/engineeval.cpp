@@ -11,17 +11,6 @@
 #include "core/vgenerale.h"
 #include "platform/runtimeerror.h"
 
-namespace engine {
-
-bool fastPathEnabled = true;
-long fastEvaluations = 0;
-long extendedEvaluations = 0;
-
-// Constant-initialized, so that it exists before any initialization runs.
-constinit Program theProgram;
-
-}  // namespace engine
-
 namespace {
 
 constexpr Extended kPi = 3.14159265358979323846264338327950288L;
@@ -259,13 +248,17 @@ Instr powerOf(char op, Extended right) {
 
 }  // namespace
 
-void compileTokens() {
-  Program& p = program();
-  p.instrs.clear();
+ProgramPtr buildProgram(const std::vector<std::string>& tokens, int countPlusOne) {
+  ProgramPtr built = std::make_shared<Program>();
+  Program& p = *built;
   std::size_t depth = 0;
   p.maxDepth = 1;
   // Where the instructions of each value on the stack begin.
   std::vector<std::size_t> starts;
+  // The zeros of the unary minus, taken out in one pass at the end (a value
+  // that begins with one is never a single instruction, so none of the
+  // tests below reads one).
+  std::vector<char> dropped;
   auto push = [&](const Instr& in) {
     starts.push_back(p.instrs.size());
     p.instrs.push_back(in);
@@ -279,9 +272,9 @@ void compileTokens() {
   };
   bool failed = false;
   // Postfix order: from the last entry down to entry 1.
-  for (int k = tokenCountPlusOne - 1; k >= 1 && !failed; --k) {
-    if (k >= static_cast<int>(tokenArray.size())) continue;
-    const std::string& token = tokenArray[k];
+  for (int k = countPlusOne - 1; k >= 1 && !failed; --k) {
+    if (k >= static_cast<int>(tokens.size())) continue;
+    const std::string& token = tokens[k];
     if (token.empty()) continue;
     Extended value;
     if (convertNumber(token, value)) {
@@ -314,7 +307,8 @@ void compileTokens() {
       } else if (token[0] == '-' && rightStart == leftStart + 1 && left.code == Code::Const &&
                  left.value == 0 && !std::signbit(left.value)) {
         // 0 - v, the unary minus of the checking chain: one operation on v.
-        p.instrs.erase(p.instrs.begin() + static_cast<std::ptrdiff_t>(leftStart));
+        if (dropped.size() < p.instrs.size()) dropped.resize(p.instrs.size());
+        dropped[leftStart] = 1;
         Instr in{};
         in.code = Code::Negate;
         p.instrs.push_back(in);
@@ -369,15 +363,23 @@ void compileTokens() {
       }
     }
   }
+  if (!dropped.empty()) {
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < p.instrs.size(); ++k) {
+      if (k < dropped.size() && dropped[k]) continue;
+      p.instrs[kept++] = p.instrs[k];
+    }
+    p.instrs.resize(kept);
+  }
   if (!failed && depth == 0) fail();
   p.stack.assign(p.maxDepth + 1, 0);
   p.dstack.assign(p.maxDepth + 1, 0);
   p.estack.assign(p.maxDepth + 1, 0);
-  prepareFast();
+  prepareFast(p);
+  return built;
 }
 
-Extended evaluateExtended() {
-  Program& p = program();
+Extended evaluateExtended(Program& p) {
   Extended* st = p.stack.data();
   std::size_t sp = 0;
   for (const Instr& in : p.instrs) {

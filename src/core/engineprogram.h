@@ -1,16 +1,24 @@
 // The compiled form of the expression engine's token list: a flat program
 // for a value stack, with the numbers converted once and the constant
 // sub-expressions folded. Internal to the engine; the tests use it to
-// compare the two ways of evaluating.
+// compare the two ways of evaluating. Tools compile and evaluate their own
+// programs through core/compiledformula.h.
 #pragma once
 
 #include <cstdint>
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/vgenerale.h"
 
-#pragma GCC visibility push(hidden)
+// Every bound of the double path assumes the 80-bit format: a 64-bit
+// mantissa and the exponent range of the x87 extended type.
+static_assert(std::numeric_limits<Extended>::digits == 64 &&
+                  std::numeric_limits<Extended>::max_exponent == 16384 &&
+                  std::numeric_limits<Extended>::min_exponent == -16381,
+              "Extended must be the 80-bit extended format");
 
 namespace engine {
 
@@ -146,7 +154,17 @@ struct FastInstr {
   mutable double lastResult = 0;
 };
 
-struct Program {
+// The four forms a program can take on the double path (see enginefast.h);
+// Automatic lets the compiler choose (enginedispatch.cpp).
+enum class Form : std::uint8_t { Automatic, Polynomial, Relative, Chain, Bounded };
+
+// A compiled program. It points into itself, so it is neither copied nor
+// moved: programs are shared through ProgramPtr.
+struct Program : std::enable_shared_from_this<Program> {
+  Program() = default;
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
   std::vector<Instr> instrs;
   std::vector<FastInstr> fast;  // ends with End (or Fail)
   std::size_t maxDepth = 0;
@@ -167,19 +185,46 @@ struct Program {
   // are computed as polynomials; `whole` is set when that is the program.
   std::vector<Polynomial> polynomials;
   const Polynomial* whole = nullptr;
-  Single (*wholeKernel)(const Polynomial&) = nullptr;  // evaluates `whole`
-  bool threaded = false;                               // the labels of fast are set
+  Single (*wholeKernel)(Program&) = nullptr;  // evaluates `whole`
+  bool threaded = false;                      // the labels of fast are set
   // fast is a variable or a polynomial followed by functions of one value.
   bool chain = false;
+  Form form = Form::Bounded;  // the form it runs in
 };
 
-extern constinit Program theProgram;
-inline Program& program() {
-  return theProgram;
-}
+using ProgramPtr = std::shared_ptr<Program>;
 
-// Builds the program from tokenArray[1 .. tokenCountPlusOne - 1].
+// A program built from a token list in the order of tokenArray: entry 1
+// the last postfix token, entry count - 1 the first; entry 0 unused.
+// Building it reads no state of the caller (parseOk, errorText, xValue).
+ProgramPtr buildProgram(const std::vector<std::string>& tokens, int countPlusOne);
+
+// The program that evaluatePostfix runs: the one compiled last (an empty
+// program, which fails with "Sintax error", before any). currentProgram is
+// null for the empty one.
+Program& program();
+ProgramPtr currentProgram();
+void setCurrentProgram(ProgramPtr p);
+// The same for a program that something else keeps alive meanwhile (the
+// cache of compiled slots, a KeptExpression): no reference count changes.
+void setCurrentProgram(Program* p);
+
+// A checked text (up to its first "@") compiled as compileExpressionSlot
+// would compile it in `mode`, through the same cache, touching none of the
+// engine's variables: ok when it compiled, and then its program.
+struct CompiledText {
+  bool ok = false;
+  ProgramPtr program;
+};
+CompiledText compileText(const std::string& text, Byte mode);
+
+// Builds a program from tokenArray[1 .. tokenCountPlusOne - 1] afresh and
+// makes it the current one.
 void compileTokens();
+
+// Evaluates p as evaluatePostfix does (parseOk, pointDefined, errorText,
+// the run-time errors), without touching the value stack.
+Single evaluate(Program& p);
 
 // A token that has the form of a number, and its value (infinite when it
 // lies beyond the range of Extended).
@@ -187,14 +232,16 @@ bool convertNumber(const std::string& token, Extended& value);
 
 // Evaluates the program in Extended arithmetic only. Returns the top of the
 // stack unconverted; on a failure parseOk is false and errorText is set.
-Extended evaluateExtended();
+Extended evaluateExtended(Program& p);
 
-// Builds program().fast from program().instrs.
-void prepareFast();
+// Builds p.fast from p.instrs, in the form that forcedForm asks for where
+// the program admits it.
+void prepareFast(Program& p);
 
-// The evaluation of a whole polynomial of P's degree, with or without the
-// thresholds of a power.
-Single (*wholeKernel(const Polynomial& P))(const Polynomial&);
+// The evaluation of a program that is the whole polynomial P, of P's
+// degree, with or without the thresholds of a power.
+using WholeKernel = Single (*)(Program&);
+WholeKernel wholeKernel(const Polynomial& P);
 
 // evaluatePostfix runs program().fast in double arithmetic, each value with
 // a bound on its distance from the Extended one, and keeps its Single (or
@@ -202,6 +249,17 @@ Single (*wholeKernel(const Polynomial& P))(const Polynomial&);
 // the same; elsewhere it runs evaluateExtended.
 // Chooses the double path where it is proven equal (default true).
 extern bool fastPathEnabled;
+// For the tests: programs built from now on take this form where they
+// admit it (the others run as Bounded); Automatic restores the choice.
+// Changing it empties the cache of compiled slots.
+void forceForm(Form form);
+// Empties the cache of compiled slots (engine.cpp).
+void clearCompileCache();
+extern Form forcedForm;
+// For the tests: the interpreters dispatch through a switch instead of
+// jumping from one operation to the next (the only way where the compiler
+// cannot take a label's address).
+extern bool portableDispatch;
 
 // Counts of evaluations that took each path, for the tests.
 extern long fastEvaluations;
@@ -209,7 +267,5 @@ extern long extendedEvaluations;
 
 }  // namespace engine
 
-// Releases the engine's lists and its compiled expression.
+// Releases the engine's lists, its compiled expression and its cache.
 void resetEngineState();
-
-#pragma GCC visibility pop

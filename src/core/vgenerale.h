@@ -10,11 +10,6 @@
 
 #include "core/texttables.h"
 
-// The program links its parts statically: its own names need no lookup at
-// run time, which the engine's evaluation, called for every plotted point,
-// notices.
-#pragma GCC visibility push(hidden)
-
 using Byte = std::uint8_t;
 using Single = float;
 using Extended = long double;
@@ -43,7 +38,10 @@ extern Extended calcResult;
 // parseOk holds) and stores the normalised text in a slot; it compiles a
 // slot with beginExpression, toPostfix, storeTokens and
 // `parseOk = !checkPostfix()`, then calls evaluatePostfix once per sample
-// with xValue (and yValue) set.
+// with xValue (and yValue) set. Compiling a slot again costs a look-up: the
+// same text in the same mode gives the same tokens and program. A tool
+// that keeps several formulas compiles each into a program of its own
+// (core/compiledformula.h).
 extern std::string expressionText;  // the text being checked, in place
 extern bool parseOk;
 extern Byte variableMode;      // 0 constants, 1 x, 2 t read as x, 3 x and y
@@ -103,8 +101,9 @@ void storeTokens(s* list);
 bool checkPostfix();  // true (after error 2) when the tokens do not balance
 // The value of the expression compiled by the last storeTokens, as a Single.
 // A result beyond the range of Single or of Extended raises
-// platform::RuntimeError. (After changing tokenArray by hand, call
-// engine::compileTokens() from core/engineprogram.h.)
+// platform::RuntimeError. (It runs the compiled program, not tokenArray:
+// after changing tokenArray by hand, call engine::compileTokens() from
+// core/engineprogram.h.)
 Single evaluatePostfix(TValueNode*& valStack);
 Extended applyOperator(char op, Extended left, Extended right);
 void endExpression();
@@ -140,5 +139,3 @@ extern std::array<Single, 4> arrowY;
 // The unit's initialization: every variable back to its start value.
 // It runs once before main(); tests call it to start afresh.
 void resetSharedState();
-
-#pragma GCC visibility pop

@@ -21,25 +21,15 @@ Evaluator engineEvaluator() {
 }
 
 void KeptExpression::capture() {
-  tokens_ = tokenArray;
-  count_ = tokenCountPlusOne;
+  program_ = engine::currentProgram();
 }
 
-KeptExpression::Use::Use(const KeptExpression& kept) {
-  if (kept.tokens_ == tokenArray && kept.count_ == tokenCountPlusOne) return;
-  saved_ = tokenArray;
-  savedCount_ = tokenCountPlusOne;
-  tokenArray = kept.tokens_;
-  tokenCountPlusOne = kept.count_;
-  engine::compileTokens();
-  swapped_ = true;
+KeptExpression::Use::Use(const KeptExpression& kept) : saved_(engine::currentProgram()) {
+  engine::setCurrentProgram(kept.program_.get());
 }
 
 KeptExpression::Use::~Use() {
-  if (!swapped_) return;
-  tokenArray = std::move(saved_);
-  tokenCountPlusOne = savedCount_;
-  engine::compileTokens();
+  engine::setCurrentProgram(std::move(saved_));
 }
 
 }  // namespace graphs

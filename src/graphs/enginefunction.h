@@ -2,11 +2,16 @@
 // slot compiled once and evaluated as a function of x.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/vgenerale.h"
 #include "graphs/plotting.h"
+
+namespace engine {
+struct Program;
+}
 
 namespace graphs {
 
@@ -24,13 +29,14 @@ Evaluator engineEvaluator();
 
 // A compiled expression kept apart from the engine's: another tool may
 // compile its own formulas meanwhile, and this one still evaluates what it
-// compiled. Evaluation swaps the kept tokens in for the call and puts the
-// engine's back afterwards.
+// compiled. A Use makes the kept program the one evaluatePostfix runs and
+// puts the engine's back afterwards: two pointer swaps (tokenArray is left
+// as it is).
 class KeptExpression {
  public:
   // Takes the engine's current compiled expression.
   void capture();
-  bool empty() const { return tokens_.empty(); }
+  bool empty() const { return program_ == nullptr; }
 
   // While a Use exists, the engine evaluates the kept expression.
   class Use {
@@ -41,14 +47,11 @@ class KeptExpression {
     Use& operator=(const Use&) = delete;
 
    private:
-    bool swapped_ = false;
-    std::vector<std::string> saved_;
-    int savedCount_ = 0;
+    std::shared_ptr<engine::Program> saved_;
   };
 
  private:
-  std::vector<std::string> tokens_;
-  int count_ = 0;
+  std::shared_ptr<engine::Program> program_;
 };
 
 }  // namespace graphs

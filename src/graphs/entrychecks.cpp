@@ -1,5 +1,6 @@
 #include "graphs/entrychecks.h"
 
+#include "core/compiledformula.h"
 #include "graphs/enginefunction.h"
 
 namespace graphs {
@@ -64,8 +65,14 @@ void valutaCoefficiente(const std::string& typed, std::string& stored, bool& fie
   stored = typed;
   fieldOk = parseOk;
   if (!parseOk) return;
-  expressionSlots[2] = expressionText;
-  if (compileSlot(2)) value = evaluatePostfix(valStack);
+  // A program of its own: no slot, and not the expression another tool
+  // compiled, changes.
+  const CompiledFormula coefficient = compileFormula(expressionText, 0);
+  if (coefficient.ok()) {
+    value = coefficient.evaluate();
+  } else {
+    setParseError(2);
+  }
   fieldOk = parseOk;
   if (parseOk) parseOk = false;
 }

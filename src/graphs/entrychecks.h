@@ -45,8 +45,9 @@ struct EntryField {
 bool verificaCampi(std::vector<EntryField>& fields, const std::string& prefix,
                    std::string& message);
 
-// A coefficient field: checked in mode 0, then compiled in slot 2 and
-// evaluated at once. Leaves parseOk false when it passed.
+// A coefficient field: checked in mode 0, then compiled into a program of
+// its own (no slot changes) and evaluated at once. Leaves parseOk false
+// when it passed.
 void valutaCoefficiente(const std::string& typed, std::string& stored, bool& fieldOk, Single& value,
                         const std::string& emptyMessage = "Stringa vuota");
 

@@ -14,6 +14,7 @@
 #include "core/guardedhandlers.h"
 #include "core/tabletext.h"
 #include "core/vgeneralestato.h"
+#include "graphs/entrychecks.h"
 #include "graphs/immissione.h"
 #include "graphs/mostratangente.h"
 #include "graphs/plotcanvas.h"
@@ -193,6 +194,13 @@ void Tfpoli::stopAnimation() {
 }
 
 bool Tfpoli::compile() {
+  // f is the function's own text, checked again as its dialog checked it:
+  // another tool may have left a formula of its own in slot 0 meanwhile.
+  // (A compilation still runs only while parseOk holds.)
+  if (parseOk) {
+    if (checkText(graphFunctionText, 1)) expressionSlots[0] = expressionText;
+    parseOk = true;
+  }
   return compileSlot(0);
 }
 

@@ -445,7 +445,9 @@ void Canvas::conic(int kind, int x1, int y1, int x2, int y2, int x3, int y3, int
   const QPoint sp = pixelOf({sx, sy}), ep = pixelOf({ex, ey});
   const QPoint centre(static_cast<int>(std::floor(cx)), static_cast<int>(std::floor(cy)));
   // The chord keeps the side of the line S-E where the arc's middle lies.
-  auto side = [&](double px, double py) { return (ex - sx) * (py - sy) - (ey - sy) * (px - sx); };
+  auto side = [sx = sx, sy = sy, ex = ex, ey = ey](double px, double py) {
+    return (ex - sx) * (py - sy) - (ey - sy) * (px - sx);
+  };
   const double mSide = side(mx, my);
   auto inFigure = [&](std::int64_t i, std::int64_t j) {
     if (full) return true;

@@ -181,57 +181,58 @@ TEST(EngineDifferential, RandomFormulasGiveTheExtendedResults) {
   EXPECT_GT(engine::fastEvaluations, compared / 4);
 }
 
+const char* const kPlottingFormulas[] = {
+    // the benchmark's formulas, then each function and power
+    "x^3+2*x^2-x-2",
+    "s(x)*o(y)+x^2",
+    "c(0-x^2)",
+    "r(h(x))+l(x+2)",
+    "(0-8)^(1/3)*x",
+    "x#2",
+    "fx",
+    "g(x)",
+    "b(x/10)",
+    "d(x/10)",
+    "a(x)",
+    "i(x)",
+    "x^0.5",
+    "x^(1/3)",
+    "x^y",
+    "1/(x-1)",
+    "(x-1)*(x+1)/(x-1)",
+    "c(x*250)",
+    "x^19.5",
+    "x#(0-y)",
+    "2500^x",
+    "s(x*1000000)",
+    // polynomials and sums of terms
+    "x^3-3*x^2+3*x-1",
+    "(x+1)^4-x^4",
+    "e^x-c(x)",
+    "p*x^2",
+    "y-2*x^3+x^4/7-x/3+y*x",
+    "y-2/x+x/y",
+    "1-x^2-y^3*2",
+    // a zero whose sign a doubtful factor decides; a product below double
+    "0*s(x*1e30)",
+    "0*c(x)*s(x*1e30)-0",
+    "x*c(0-700)*c(0-700)+s(x)",
+    // identities of functions alone, which cancel to their rounding noise
+    "l(x*3)-l(x)-l(x*3/x)",
+    "g(x*7)-g(x)-g(x*7/x)",
+    "r(x*3)*r(x*3)-r(x*9)*r(x)",
+    "s(x)*s(x)+o(x)*o(x)-o(x-x)",
+    "c(x)*c(x*3)-c(x*2)*c(x*2)",
+    "c(x)*c(0-x)-c(x-x)",
+};
+
 TEST(EngineDifferential, PlottingFormulasOverTheirSamples) {
   resetSharedState();
   FormulaMaker maker(7);
   long compared = 0;
-  const char* const formulas[] = {
-      // the benchmark's formulas, then each function and power
-      "x^3+2*x^2-x-2",
-      "s(x)*o(y)+x^2",
-      "c(0-x^2)",
-      "r(h(x))+l(x+2)",
-      "(0-8)^(1/3)*x",
-      "x#2",
-      "fx",
-      "g(x)",
-      "b(x/10)",
-      "d(x/10)",
-      "a(x)",
-      "i(x)",
-      "x^0.5",
-      "x^(1/3)",
-      "x^y",
-      "1/(x-1)",
-      "(x-1)*(x+1)/(x-1)",
-      "c(x*250)",
-      "x^19.5",
-      "x#(0-y)",
-      "2500^x",
-      "s(x*1000000)",
-      // polynomials and sums of terms
-      "x^3-3*x^2+3*x-1",
-      "(x+1)^4-x^4",
-      "e^x-c(x)",
-      "p*x^2",
-      "y-2*x^3+x^4/7-x/3+y*x",
-      "y-2/x+x/y",
-      "1-x^2-y^3*2",
-      // a zero whose sign a doubtful factor decides; a product below double
-      "0*s(x*1e30)",
-      "0*c(x)*s(x*1e30)-0",
-      "x*c(0-700)*c(0-700)+s(x)",
-      // identities of functions alone, which cancel to their rounding noise
-      "l(x*3)-l(x)-l(x*3/x)",
-      "g(x*7)-g(x)-g(x*7/x)",
-      "r(x*3)*r(x*3)-r(x*9)*r(x)",
-      "s(x)*s(x)+o(x)*o(x)-o(x-x)",
-      "c(x)*c(x*3)-c(x*2)*c(x*2)",
-      "c(x)*c(0-x)-c(x-x)",
-  };
   std::mt19937 rng(3);
   engine::fastEvaluations = engine::extendedEvaluations = 0;
-  for (const char* text : formulas) {
+  for (const char* text : kPlottingFormulas) {
     for (Byte mode : {0, 1, 3}) {
       if (!compile(text, mode)) continue;
       for (int k = 0; k < 4000 * rounds(); ++k) {
@@ -257,6 +258,57 @@ TEST(EngineDifferential, PlottingFormulasOverTheirSamples) {
   }
   EXPECT_GT(compared, 100000);
   EXPECT_GT(engine::fastEvaluations, compared / 2);
+}
+
+// Each form of the double path in turn, where a program admits it, with
+// each way of dispatching: whatever form the compiler would choose, every
+// one gives the Extended results.
+TEST(EngineDifferential, EachFormAndEachDispatchGiveTheExtendedResults) {
+  using engine::Form;
+  resetSharedState();
+  struct Reset {
+    ~Reset() {
+      engine::forceForm(Form::Automatic);
+      engine::portableDispatch = false;
+    }
+  } reset;
+  for (Form form : {Form::Polynomial, Form::Relative, Form::Chain, Form::Bounded}) {
+    for (bool portable : {false, true}) {
+      SCOPED_TRACE("form " + std::to_string(static_cast<int>(form)) +
+                   (portable ? " portable" : " threaded"));
+      engine::forceForm(form);
+      engine::portableDispatch = portable;
+      FormulaMaker maker(99 + static_cast<unsigned>(form));
+      long compared = 0;
+      int inForm = 0;
+      auto check = [&](const std::string& text, int samples) {
+        for (Byte mode : {0, 1, 3}) {
+          if (!compile(text, mode)) continue;
+          if (engine::program().form == form) ++inForm;
+          for (int k = 0; k < samples; ++k) {
+            xValue = k % 2 == 0 ? maker.input() : -10 + 20.0f * static_cast<Single>(k) / samples;
+            if (k % 8 == 0) yValue = maker.input();
+            angleFactor = k % 5 == 0 ? static_cast<Single>(kPi / 180) : 1.0f;
+            const Outcome reference = run(false);
+            const Outcome fast = run(true);
+            ++compared;
+            ASSERT_EQ(fast, reference) << "'" << text << "' mode " << int(mode) << " x=" << xValue
+                                       << " y=" << yValue << " factor=" << angleFactor;
+          }
+        }
+      };
+      for (const char* text : kPlottingFormulas) {
+        check(text, 300);
+        if (HasFatalFailure()) return;
+      }
+      for (int n = 0; n < 500 * rounds(); ++n) {
+        check(maker.make(1 + maker.pick(4)), 10);
+        if (HasFatalFailure()) return;
+      }
+      EXPECT_GT(compared, 20000);
+      EXPECT_GT(inForm, 10);
+    }
+  }
 }
 
 }  // namespace

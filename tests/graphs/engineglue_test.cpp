@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/engineprogram.h"
 #include "core/vgenerale.h"
 #include "graphs/enginefunction.h"
 #include "graphs/entrychecks.h"
@@ -83,6 +84,32 @@ TEST_F(EngineGlue, CoefficientsEvaluateAtOnce) {
   valutaCoefficiente("", stored, ok, v, "Void string");
   EXPECT_FALSE(ok);
   EXPECT_EQ(errorText, "Void string");
+}
+
+// Slot 2 holds another tool's formula (an interval end, a curve's tmin, a
+// partial sum): a coefficient evaluated meanwhile leaves the slot, the
+// tokens and the compiled program as they were.
+TEST_F(EngineGlue, ACoefficientLeavesAnotherToolsFormulaAlone) {
+  std::string stored;
+  ASSERT_TRUE(verificaFunzione("x^2-1", 1, 2, stored));
+  ASSERT_TRUE(compileSlot(2));
+  const std::string slot = expressionSlots[2];
+  const std::vector<std::string> tokens = tokenArray;
+  const int count = tokenCountPlusOne;
+  const auto program = engine::currentProgram();
+  bool ok = false;
+  Single v = 0;
+  for (const char* coefficient : {"2*3+1", "1/0", "(2"}) {
+    valutaCoefficiente(coefficient, stored, ok, v);
+    EXPECT_EQ(expressionSlots[2], slot);
+    EXPECT_EQ(tokenArray, tokens);
+    EXPECT_EQ(tokenCountPlusOne, count);
+    EXPECT_EQ(engine::currentProgram(), program);
+    variableMode = 1;
+    EXPECT_FLOAT_EQ(evaluateAt(3).value, 8);
+  }
+  valutaCoefficiente("2*3+1", stored, ok, v);
+  EXPECT_FLOAT_EQ(v, 7);
 }
 
 TEST_F(EngineGlue, KeptExpressionSurvivesAnotherCompilation) {

@@ -253,6 +253,41 @@ TEST_F(FpoliWindow, TangentAnimationIsUnharmedByAnotherCompilation) {
   EXPECT_FALSE(limeNear(f.originX, f.originY - 51));
 }
 
+// The calculator computes in a program of its own: f' of the open graph is
+// still the derivative of its own function, not of the calculator's
+// formula.
+TEST_F(FpoliWindow, TheCalculatorLeavesTheGraphsFunction) {
+  confirm(QStringLiteral("x^2"));
+  draw(0);
+  ASSERT_TRUE(w->graphDrawn());
+  const std::string slot = expressionSlots[0];
+  CalculatorModel calculator;
+  calculator.activate();
+  calculator.append("2+3");
+  ASSERT_TRUE(calculator.pressEquals());
+  EXPECT_EQ(calculator.resultText(), "5");
+  EXPECT_EQ(expressionSlots[0], slot);
+  // Another tool rewrites slot 0 as well.
+  expressionSlots[0] = "x+100";
+  drawDerivative(false);
+  ASSERT_TRUE(w->derivativeDone());
+  EXPECT_EQ(w->Label1->text(), QStringLiteral("  y = x^2  "));
+  // The lime graph of f' = 2x: through (1, 2) and (-1, -2), not along y = 0.
+  const PlotFrame& f = w->frame();
+  const QImage& d = w->derivativePicture();
+  auto limeNear = [&](int x, int y) {
+    for (int dy = -2; dy <= 2; ++dy)
+      if (d.pixelColor(x, y + dy) == QColor(0, 255, 0)) return true;
+    return false;
+  };
+  EXPECT_TRUE(limeNear(f.originX + 51, f.originY - 2 * 51));
+  EXPECT_TRUE(limeNear(f.originX - 51, f.originY + 2 * 51));
+  EXPECT_FALSE(limeNear(f.originX + 2 * 51, f.originY));
+  // Its minimum is at 0.
+  ASSERT_EQ(w->minimumPoints().filled(), 1);
+  EXPECT_NEAR(w->minimumPoints().p[0], 0, 0.05);
+}
+
 TEST_F(FpoliWindow, OverlayTableAndIndicator) {
   confirm(QStringLiteral("x^3 + 2x^2 - x - 2"));
   draw(0);
