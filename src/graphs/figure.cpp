@@ -120,6 +120,30 @@ Shape textShape(Point at, std::string text, Colour colour, TextFont font, Colour
   return s;
 }
 
+Shape arcShape(Colour pen, Point a, Point b, Point start, Point end, Stroke stroke) {
+  Shape s = polylineShape(pen, {a, b, start, end}, stroke);
+  s.kind = Shape::Kind::arc;
+  return s;
+}
+
+Shape clipShape(Point a, Point b) {
+  Shape s;
+  s.kind = Shape::Kind::clip;
+  s.points = {a, b};
+  return s;
+}
+
+Shape unclipShape() {
+  Shape s;
+  s.kind = Shape::Kind::unclip;
+  return s;
+}
+
+Shape widened(Shape shape, int width) {
+  shape.width = width;
+  return shape;
+}
+
 Shape arrowShape(Colour pen, Colour brush, Point tip, int dx, int dy) {
   const auto c = graphs::arrowHead(tip, dx, dy, 5);
   return polygonShape(pen, brush, {c[0], c[1], c[2]});

@@ -50,11 +50,17 @@ struct Shape {
     fillBorder,   // flood fill from points[0] up to a border of colour `target`
     fillSurface,  // flood fill of the area of colour `target` around points[0]
     text,         // `text` with its top left corner at points[0]
+    arc,          // counterclockwise in the box points[0], points[1] from the ray
+                  // through points[2] to the ray through points[3] (equal rays:
+                  // the whole ellipse)
+    clip,         // later shapes only inside the rectangle points[0], points[1]
+    unclip,       // later shapes anywhere again
   };
   Kind kind = Kind::polyline;
   Colour pen = Colour::white;    // lines, outlines and the text's colour
   Colour brush = Colour::black;  // figures' inside, fills, the text's background
   Stroke stroke = Stroke::solid;
+  int width = 1;                  // the pen's width, 1 to 3 (wider pens are solid)
   Colour target = Colour::black;  // the flood fills' border or area colour
   TextFont font = TextFont::bold;
   std::string text;
@@ -76,6 +82,12 @@ Shape fillBorderShape(Point seed, Colour border, Colour fill);
 Shape fillSurfaceShape(Point seed, Colour area, Colour fill);
 Shape textShape(Point at, std::string text, Colour colour, TextFont font = TextFont::bold,
                 Colour background = Colour::black);
+
+Shape arcShape(Colour pen, Point a, Point b, Point start, Point end, Stroke stroke = Stroke::solid);
+Shape clipShape(Point a, Point b);
+Shape unclipShape();
+// The shape drawn with a pen of the given width.
+Shape widened(Shape shape, int width);
 
 // An axis's arrowhead (disegnaFreccia): the tip at the axis end, the other
 // corners 5 pixels back along the axis (direction dx, dy) and 3 pixels to

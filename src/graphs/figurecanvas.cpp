@@ -12,7 +12,7 @@ QColor qColour(Colour c) {
 namespace {
 
 void setTools(platform::Canvas& canvas, const Shape& s) {
-  canvas.setPen({qColour(s.pen), 1,
+  canvas.setPen({qColour(s.pen), s.width < 1 ? 1 : (s.width > 3 ? 3 : s.width),
                  s.stroke == Stroke::dotted ? platform::PenStyle::Dot : platform::PenStyle::Solid});
   canvas.setBrush({qColour(s.brush), platform::BrushStyle::Solid});
 }
@@ -61,6 +61,16 @@ void drawFigure(platform::Canvas& canvas, const Figure& figure) {
           canvas.floodFill(
               p[0].x, p[0].y, qColour(s.target),
               s.kind == K::fillBorder ? platform::FillStyle::Border : platform::FillStyle::Surface);
+        break;
+      case K::arc:
+        if (p.size() == 4)
+          canvas.arc(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y);
+        break;
+      case K::clip:
+        if (p.size() == 2) canvas.setClipRect(p[0].x, p[0].y, p[1].x, p[1].y);
+        break;
+      case K::unclip:
+        canvas.clearClip();
         break;
       case K::text: {
         if (p.empty()) break;
