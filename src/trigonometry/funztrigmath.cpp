@@ -245,6 +245,32 @@ Figure AnimationStep::quadro(const AnimationGeometry& g) const {
   return f;
 }
 
+std::vector<Box> AnimationStep::drawnAreas(const AnimationGeometry& g) const {
+  const int right = g.width / 2, bottom = g.height;
+  std::vector<Box> areas;
+  auto add = [&](const Shape& s) {
+    if (s.points.empty()) return;
+    // An arc stays in its box; a line between its end points.
+    const std::size_t n = s.kind == Shape::Kind::arc ? 2 : s.points.size();
+    Box b{s.points[0].x, s.points[0].y, s.points[0].x, s.points[0].y};
+    for (std::size_t i = 1; i < n; ++i) {
+      b.left = std::min(b.left, s.points[i].x);
+      b.top = std::min(b.top, s.points[i].y);
+      b.right = std::max(b.right, s.points[i].x);
+      b.bottom = std::max(b.bottom, s.points[i].y);
+    }
+    // The pen's width on either side, the last pixel included.
+    const int margin = s.width / 2 + 1;
+    b = {std::max(b.left - margin, 0), std::max(b.top - margin, 0),
+         std::min(b.right + margin + 1, right), std::min(b.bottom + margin + 1, bottom)};
+    if (b.left < b.right && b.top < b.bottom) areas.push_back(b);
+  };
+  for (const Shape& s : base) add(s);
+  for (const FunctionBlock& b : blocks)
+    for (const Shape& s : b.circle) add(s);
+  return areas;
+}
+
 Figure AnimationStep::window() const {
   Figure f;
   for (const FunctionBlock& b : blocks) f.insert(f.end(), b.graph.begin(), b.graph.end());
@@ -289,6 +315,7 @@ FunctionAnimation::Start FunctionAnimation::start() {
   stepIndex_ = 0;
   previousX_ = geometry_.radius;
   previousY_ = 0;
+  lastDrawn_.clear();
   s.circlePicture = animationCircle(geometry_, metrics_);
   s.rightHalf = animationAxes(geometry_, metrics_);
   s.panel3Shown = choice_.two;
@@ -318,6 +345,11 @@ FunctionAnimation::Tick FunctionAnimation::tick() {
     } else {
       t.kind = Tick::Kind::step;
       t.step = animationStep(geometry_, choice_, stepIndex_, previousX_, previousY_);
+      if (stepIndex_ == 0)
+        t.restore = {{0, 0, geometry_.width / 2, geometry_.height}};
+      else
+        t.restore = std::move(lastDrawn_);
+      lastDrawn_ = t.step.drawnAreas(geometry_);
       previousX_ = t.step.px;
       previousY_ = t.step.py;
       ++stepIndex_;

@@ -11,9 +11,10 @@
 //     quadro;
 //   aggiorna: the same start(): draw `circlePicture` on the bitmap, `rightHalf`
 //     on the window, copy the bitmap on quadro, start cadenza (or Timer1);
-//   cadenza: model.tick(); on a step copy circlePicture on quadro, draw
-//     step.quadro() there and step.window() on the window, write the panels;
-//     on the end copy circlePicture on quadro and stop cadenza;
+//   cadenza: model.tick(); on a step copy the tick's restore rectangles of
+//     circlePicture on quadro, draw step.quadro() there and step.window() on
+//     the window, write the panels; on the end copy circlePicture on quadro
+//     and stop cadenza;
 //   paus, normale, passo, continua or Enter, veloci, pnumfunz, the
 //     selectors: the model calls of the same names; the window then reads
 //     interval(), the enabled states and the panels' colours.
@@ -25,6 +26,7 @@
 
 #include "core/vgenerale.h"
 #include "graphs/figure.h"
+#include "trigonometry/solverframe.h"
 
 namespace trigonometry {
 
@@ -111,6 +113,9 @@ struct AnimationStep {
 
   // Everything drawn on quadro, clipped to the left half.
   graphs::Figure quadro(const AnimationGeometry& g) const;
+  // The rectangles of quadro that the step draws on, within the left half:
+  // restoring them from the circle picture erases the step.
+  std::vector<Box> drawnAreas(const AnimationGeometry& g) const;
   // The graph segments on the window.
   graphs::Figure window() const;
   // The panels' new texts (empty when the step does not write the panel).
@@ -137,10 +142,14 @@ class FunctionAnimation {
     graphs::Colour panel2Colour = graphs::Colour::lime;
     graphs::Colour panel3Colour = graphs::Colour::lime;
   };
-  // What a tick did.
+  // What a tick did. Before a step the window copies the restore
+  // rectangles of the circle picture onto quadro (the whole left half at the
+  // first step of a run, then what the previous step drew); at the end it
+  // copies the whole picture.
   struct Tick {
     enum class Kind { none, step, end } kind = Kind::none;
     AnimationStep step;
+    std::vector<Box> restore;
   };
 
   // FormCreate: speed 50 (interval 150), not waiting, R and k.
@@ -194,6 +203,7 @@ class FunctionAnimation {
   int stepIndex_ = 0;
   int previousX_ = 0;
   int previousY_ = 0;
+  std::vector<Box> lastDrawn_;
 };
 
 }  // namespace trigonometry

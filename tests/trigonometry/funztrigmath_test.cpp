@@ -6,7 +6,7 @@
 #include <optional>
 
 using namespace trigonometry;
-using graphs::Colour;
+using Ink = graphs::Colour;  // trigonometry::Colour is the solver frame's
 using graphs::Figure;
 using graphs::Point;
 using graphs::Shape;
@@ -48,7 +48,7 @@ const FunctionBlock& block(const AnimationStep& s, int f) {
   return none;
 }
 
-std::vector<Shape> find(const Figure& f, Colour c, int width, std::optional<Stroke> stroke = {}) {
+std::vector<Shape> find(const Figure& f, Ink c, int width, std::optional<Stroke> stroke = {}) {
   std::vector<Shape> out;
   for (const Shape& s : f)
     if (s.pen == c && s.width == width && (!stroke || s.stroke == *stroke)) out.push_back(s);
@@ -114,11 +114,11 @@ TEST(AnimatedFunctions, CosecantJoinsFromTheSecondStep) {
   ASSERT_EQ(g.size(), 1u);
   // 1 / sin(pi/80) = 25.4713, 1 / sin(pi/40) = 12.7455; X = 514 + Round(c 2.2909).
   EXPECT_EQ(g[0].points, (std::vector<Point>{{516, oy - 3209}, {519, oy - 1606}}));
-  EXPECT_EQ(g[0].pen, Colour::fuchsia);
+  EXPECT_EQ(g[0].pen, Ink::fuchsia);
   // The thick segment up the y axis, the construction line from P.
-  const auto thick = find(block(s, cosecantFunction).circle, Colour::fuchsia, 3);
+  const auto thick = find(block(s, cosecantFunction).circle, Ink::fuchsia, 3);
   EXPECT_EQ(thick[0].points, (std::vector<Point>{{ox, oy}, {ox, oy - 1606}}));
-  const auto white = find(block(s, cosecantFunction).circle, Colour::white, 1, Stroke::dotted);
+  const auto white = find(block(s, cosecantFunction).circle, Ink::white, 1, Stroke::dotted);
   ASSERT_EQ(white.size(), 1u);
   EXPECT_EQ(white[0].points[0], (Point{ox + pxOf(2), oy - pyOf(2)}));
 }
@@ -128,28 +128,28 @@ TEST(AnimatedFunctions, TangentBeforeAndAfterTheQuarterTurn) {
   const AnimationStep before = runTo(one(tangentFunction), 39);
   const FunctionBlock& b = block(before, tangentFunction);
   EXPECT_EQ(b.sideSign, 1);
-  const auto aqua = find(b.circle, Colour::aqua, 3);
+  const auto aqua = find(b.circle, Ink::aqua, 3);
   ASSERT_EQ(aqua.size(), 1u);
   EXPECT_EQ(aqua[0].points, (std::vector<Point>{{ox + R, oy}, {ox + R, oy - 3175}}));
   // No gray extension before 90 degrees.
-  EXPECT_TRUE(find(before.quadro({W, H, R, 0}), Colour::gray, 1).empty());
+  EXPECT_TRUE(find(before.quadro({W, H, R, 0}), Ink::gray, 1).empty());
 
   // c = 41: px = -5, the construction on the left tangent line.
   const AnimationStep after = runTo(one(tangentFunction), 41);
   const FunctionBlock& a = block(after, tangentFunction);
   EXPECT_EQ(a.sideSign, -1);
   ASSERT_FALSE(a.circle.empty());
-  EXPECT_EQ(a.circle[0].pen, Colour::white);
+  EXPECT_EQ(a.circle[0].pen, Ink::white);
   EXPECT_EQ(a.circle[0].stroke, Stroke::dotted);
   EXPECT_EQ(a.circle[0].points, (std::vector<Point>{{ox - R, oy}, {ox - R, oy - 3175}}));
-  const auto aquaAfter = find(a.circle, Colour::aqua, 3);
+  const auto aquaAfter = find(a.circle, Ink::aqua, 3);
   ASSERT_EQ(aquaAfter.size(), 1u);
   EXPECT_EQ(aquaAfter[0].points[1], (Point{ox + R, oy + 3175}));  // below the axis
-  const auto gray = find(a.circle, Colour::gray, 1);
+  const auto gray = find(a.circle, Ink::gray, 1);
   ASSERT_EQ(gray.size(), 1u);
   EXPECT_EQ(gray[0].points, (std::vector<Point>{{ox + 5, oy + 126}, {ox + R, oy + 3175}}));
   // The extended radius in the base, solid.
-  const auto extension = find(after.base, Colour::gray, 1, Stroke::solid);
+  const auto extension = find(after.base, Ink::gray, 1, Stroke::solid);
   ASSERT_EQ(extension.size(), 1u);
   EXPECT_EQ(extension[0].points, (std::vector<Point>{{ox, oy}, {ox + 5, oy + 126}}));
 }
@@ -165,11 +165,11 @@ TEST(AnimatedFunctions, CotangentSideFollowsTheOrdinate) {
     EXPECT_EQ(b.circle[0].stroke, Stroke::dotted);
     EXPECT_EQ(b.circle[0].points[0], (Point{ox, oy - side * R}));
     // The thick blue segment always on y = +R.
-    const auto blue = find(b.circle, Colour::blue, 3);
+    const auto blue = find(b.circle, Ink::blue, 3);
     ASSERT_EQ(blue.size(), 1u);
     const long double q = static_cast<long double>(R) * pxOf(c) / pyOf(c);
     EXPECT_EQ(blue[0].points[1], (Point{ox + static_cast<int>(std::nearbyint(q)), oy - R}));
-    EXPECT_EQ(find(b.circle, Colour::gray, 1).size(), c > 80 ? 1u : 0u);
+    EXPECT_EQ(find(b.circle, Ink::gray, 1).size(), c > 80 ? 1u : 0u);
   }
 }
 
@@ -178,16 +178,16 @@ TEST(AnimatedFunctions, SegmentsBeyondThePictureStopAtItsEdge) {
   // the construction runs on and is clipped with the rest of quadro.
   const AnimationStep s = runTo(one(secantFunction), 39);
   const FunctionBlock& b = block(s, secantFunction);
-  EXPECT_EQ(find(b.circle, Colour::red, 3)[0].points[1], (Point{W / 2 - 2, oy}));
+  EXPECT_EQ(find(b.circle, Ink::red, 3)[0].points[1], (Point{W / 2 - 2, oy}));
   const int far = static_cast<int>(std::nearbyint(R / std::cos(39 * M_PI / 80)));
-  EXPECT_EQ(find(b.circle, Colour::white, 1)[0].points[1], (Point{ox + far, oy}));
+  EXPECT_EQ(find(b.circle, Ink::white, 1)[0].points[1], (Point{ox + far, oy}));
   const Figure q = s.quadro({W, H, R, 0});
   EXPECT_EQ(q.front().kind, Shape::Kind::clip);
   EXPECT_EQ(q.front().points[1], (Point{W / 2, H}));
   EXPECT_EQ(q.back().kind, Shape::Kind::unclip);
   // The cotangent near 0 degrees, on the same edge.
   const AnimationStep c = runTo(one(cotangentFunction), 2);
-  EXPECT_EQ(find(block(c, cotangentFunction).circle, Colour::blue, 3)[0].points[1],
+  EXPECT_EQ(find(block(c, cotangentFunction).circle, Ink::blue, 3)[0].points[1],
             (Point{W / 2 - 2, oy - R}));
 }
 
@@ -200,7 +200,7 @@ TEST(AnimatedFunctions, AngleTextsAndTheLastStep) {
   // At the last step the construction lines are solid, except the first line
   // of the tangent.
   const FunctionBlock& sine = block(last, sineFunction);
-  EXPECT_EQ(find(sine.circle, Colour::white, 1, Stroke::solid).size(), 1u);
+  EXPECT_EQ(find(sine.circle, Ink::white, 1, Stroke::solid).size(), 1u);
   const FunctionBlock& tangent = block(last, tangentFunction);
   ASSERT_EQ(tangent.circle.size(), 3u);
   EXPECT_EQ(tangent.circle[0].stroke, Stroke::dotted);
@@ -230,7 +230,7 @@ TEST(AnimatedFunctions, BlocksOrderAndPanels) {
   // The second selector counts only with two functions.
   s = runTo({sineFunction, tangentFunction, false}, 50);
   EXPECT_EQ(s.blocks.size(), 1u);
-  EXPECT_TRUE(find(s.base, Colour::gray, 1).empty());
+  EXPECT_TRUE(find(s.base, Ink::gray, 1).empty());
 }
 
 TEST(AnimationSchedule, ContinuousRunEndsOnTheTickAfterTheLastStep) {
@@ -249,7 +249,7 @@ TEST(AnimationSchedule, ContinuousRunEndsOnTheTickAfterTheLastStep) {
   const FunctionAnimation::Start run = m.start();
   EXPECT_TRUE(run.startsCadenza);
   EXPECT_TRUE(run.panel3Shown);
-  EXPECT_EQ(run.panel3Colour, Colour::yellow);
+  EXPECT_EQ(run.panel3Colour, Ink::yellow);
   EXPECT_TRUE(m.running());
   EXPECT_FALSE(m.controlsEnabled());
   m.chooseFirst(tangentFunction);  // the selectors are disabled
