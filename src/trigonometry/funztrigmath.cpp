@@ -307,6 +307,7 @@ void FunctionAnimation::create(int clientWidth, int clientHeight, TextMetrics me
   stepIndex_ = 0;
   previousX_ = geometry_.radius;
   previousY_ = 0;
+  lastDrawn_.clear();
 }
 
 FunctionAnimation::Start FunctionAnimation::start() {

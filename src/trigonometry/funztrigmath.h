@@ -15,9 +15,11 @@
 //     circlePicture on quadro, draw step.quadro() there and step.window() on
 //     the window, write the panels; on the end copy circlePicture on quadro
 //     and stop cadenza;
-//   paus, normale, passo, continua or Enter, veloci, pnumfunz, the
-//     selectors: the model calls of the same names; the window then reads
-//     interval(), the enabled states and the panels' colours.
+//   paus: pauseClick(); normale: normalClick(); passo: stepByStepClick();
+//     continua or Enter: proceed(); veloci: setSpeed(position); pnumfunz:
+//     setFunctionCount(n); the selectors: chooseFirst(item),
+//     chooseSecond(item); the window then reads interval(), pauseDown()
+//     and the enabled states.
 #pragma once
 
 #include <array>
