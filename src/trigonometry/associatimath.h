@@ -8,7 +8,8 @@
 // The window (W x H client) calls:
 //   create: model.create(W, H, Screen.Width); the layout from
 //     associatedLayout(); the labels from model.labels;
-//   paint: draw model.paint(width of "y");
+//   first showing (the paint handler; the window keeps what it drew):
+//     draw model.paint(width of "y");
 //   the up-down: model.spin(+1 or -1); the combo: model.chooseArc(item);
 //   traccia: draw model.press(), then show model.labels.
 #pragma once

@@ -112,6 +112,10 @@ FramesLayout associatedLayout(int W, int H) {
   return framesLayout(W, H, {0, 0, 145, 81}, {0, 0, 169, 105}, false);
 }
 
+BevelPlace reductionPanel1(int W, int toolBarTop, int toolBarHeight) {
+  return {0, toolBarTop + toolBarHeight, W / 2, 33};
+}
+
 int wrapAngle(int position, int delta, int min, int max) {
   const int span = max - min + 1;
   if (span <= 0) return min;

@@ -7,8 +7,9 @@
 //
 // The reduction window (W x H client) calls:
 //   create: model.create(W, H, Screen.Width); the layout from
-//     reductionLayout(); the labels from model.labels;
-//   paint: draw model.paint(width of "y") on the window;
+//     reductionLayout() and reductionPanel1(); the labels from model.labels;
+//   first showing (the paint handler; the window keeps what it drew, so a
+//     later paint request draws nothing): model.paint(width of "y");
 //   the up-down and the combo: model.spin(+1 or -1), model.chooseMode(item)
 //     (both ignored while locked; pangolo and quadrante enabled by
 //     !model.locked());
@@ -85,6 +86,10 @@ FramesLayout framesLayout(int clientWidth, int clientHeight, BevelPlace bevel1, 
 // 105 (associated arcs).
 FramesLayout reductionLayout(int clientWidth, int clientHeight);
 FramesLayout associatedLayout(int clientWidth, int clientHeight);
+
+// The black strip under the tool bar: at the bar's bottom, W div 2 wide,
+// 33 pixels high.
+BevelPlace reductionPanel1(int clientWidth, int toolBarTop, int toolBarHeight);
 
 // An angle stepped on an up-down that wraps round: past max to min, below
 // min to max.

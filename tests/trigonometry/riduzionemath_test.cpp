@@ -77,7 +77,9 @@ TEST_F(ItalianAngles, TheCasesOfTheReduction) {
     m.press();
     m.press();
     EXPECT_EQ(m.labels[1], k.label2);
-    if (k.mode == 1) EXPECT_EQ(m.labels[2], k.label3);
+    if (k.mode == 1) {
+      EXPECT_EQ(m.labels[2], k.label3);
+    }
     EXPECT_EQ(m.labels[3], k.label4);
     EXPECT_EQ(m.labels[4], k.label5);
     EXPECT_EQ(m.labels[5], k.label6);
@@ -159,6 +161,9 @@ TEST(ReductionFrame, LayoutAndFrame) {
   EXPECT_EQ(l.labels[5].left, 670);
   EXPECT_EQ(l.labels[5].top, 326 + 75);
   EXPECT_EQ(associatedLayout(W, H).labels[1].top, 300 - 101 + 48);
+  const BevelPlace panel = reductionPanel1(W, 0, 29);
+  EXPECT_EQ(panel.top, 29);
+  EXPECT_EQ(panel.width, 504);
   const Figure f = discFrame(DiscFrame::associated(W, H, screenW), 7);
   ASSERT_EQ(f.size(), 8u);
   EXPECT_EQ(f[3].points, (std::vector<Point>{{W / 4, H / 10}, {W / 4, 9 * H / 10}}));
