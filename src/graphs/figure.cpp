@@ -123,6 +123,30 @@ Shape transparentText(Point at, std::string text, Colour colour, TextFont font) 
   return transparent(textShape(at, std::move(text), colour, font));
 }
 
+Shape arcShape(Colour pen, Point topLeft, Point bottomRight, Point from, Point to, Stroke stroke) {
+  Shape s = arcShape(pen, topLeft, bottomRight, from, to);
+  s.stroke = stroke;
+  return s;
+}
+
+Shape clipShape(Point a, Point b) {
+  Shape s;
+  s.kind = Shape::Kind::clip;
+  s.points = {a, b};
+  return s;
+}
+
+Shape unclipShape() {
+  Shape s;
+  s.kind = Shape::Kind::unclip;
+  return s;
+}
+
+Shape widened(Shape shape, int width) {
+  shape.penWidth = width;
+  return shape;
+}
+
 Shape arrowShape(Colour pen, Colour brush, Point tip, int dx, int dy) {
   const auto c = graphs::arrowHead(tip, dx, dy, 5);
   return polygonShape(pen, brush, {c[0], c[1], c[2]});

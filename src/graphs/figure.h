@@ -80,6 +80,8 @@ struct Shape {
     fillBorder,   // flood fill from points[0] up to a border of colour `target`
     fillSurface,  // flood fill of the area of colour `target` around points[0]
     text,         // `text` with its top left corner at points[0]
+    clip,         // later shapes only inside the rectangle points[0], points[1]
+    unclip,       // later shapes anywhere again
   };
   Kind kind = Kind::polyline;
   Colour pen = Colour::white;    // lines, outlines and the text's colour
@@ -120,6 +122,13 @@ Shape textShape(Point at, std::string text, Colour colour, TextFont font = TextF
 Shape transparent(Shape shape);
 // A text on what lies under it.
 Shape transparentText(Point at, std::string text, Colour colour, TextFont font = TextFont::bold);
+
+// The same arc with a dotted or solid pen of width 1.
+Shape arcShape(Colour pen, Point topLeft, Point bottomRight, Point from, Point to, Stroke stroke);
+Shape clipShape(Point a, Point b);
+Shape unclipShape();
+// The shape drawn with a pen of the given width.
+Shape widened(Shape shape, int width);
 
 // An axis's arrowhead (disegnaFreccia): the tip at the axis end, the other
 // corners 5 pixels back along the axis (direction dx, dy) and 3 pixels to

@@ -22,7 +22,7 @@ platform::Font canvasFont(TextFont font, Colour colour) {
 namespace {
 
 void setTools(platform::Canvas& canvas, const Shape& s) {
-  canvas.setPen({qColour(s.pen), s.penWidth,
+  canvas.setPen({qColour(s.pen), s.penWidth < 1 ? 1 : (s.penWidth > 3 ? 3 : s.penWidth),
                  s.stroke == Stroke::dotted ? platform::PenStyle::Dot : platform::PenStyle::Solid});
   canvas.setBrush({qColour(s.brush),
                    s.transparent ? platform::BrushStyle::Clear : platform::BrushStyle::Solid});
@@ -76,6 +76,12 @@ void drawFigure(platform::Canvas& canvas, const Figure& figure) {
           canvas.floodFill(
               p[0].x, p[0].y, qColour(s.target),
               s.kind == K::fillBorder ? platform::FillStyle::Border : platform::FillStyle::Surface);
+        break;
+      case K::clip:
+        if (p.size() == 2) canvas.setClipRect(p[0].x, p[0].y, p[1].x, p[1].y);
+        break;
+      case K::unclip:
+        canvas.clearClip();
         break;
       case K::text: {
         if (p.empty()) break;

@@ -481,6 +481,15 @@ void Canvas::conic(int kind, int x1, int y1, int x2, int y2, int x3, int y3, int
   }
   if (w == 0) return;
   const QRgb ink = rgbOf(pen_.color);
+  // A dotted pen of width 1: 3 pixels on, 3 off along the outline, counted
+  // from the start of the arc.
+  const bool dotted = pen_.style == PenStyle::Dot && w == 1;
+  const double meanRadius = (a + b) / 2;
+  auto onDot = [&](std::int64_t i, std::int64_t j) {
+    if (!dotted) return true;
+    const double along = sweepFrom(start, angleOf(i + 0.5 - cx, j + 0.5 - cy)) * meanRadius;
+    return static_cast<std::int64_t>(std::floor(along / 3)) % 2 == 0;
+  };
   for (std::int64_t j = top; j < bottom; ++j) {
     auto [l, r] = rowSpan(j);
     if (l > r) continue;
@@ -496,7 +505,7 @@ void Canvas::conic(int kind, int x1, int y1, int x2, int y2, int x3, int y3, int
       from = std::max<std::int64_t>(from, -1);
       to = std::min<std::int64_t>(to, image_->width());
       for (std::int64_t i = from; i <= to; ++i)
-        if (inSweep(i, j)) plot(static_cast<int>(i), static_cast<int>(j), ink);
+        if (inSweep(i, j) && onDot(i, j)) plot(static_cast<int>(i), static_cast<int>(j), ink);
     };
     if (innerL > innerR) {
       outline(l, r);

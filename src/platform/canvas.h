@@ -10,7 +10,9 @@
 //   background of text in the brush colour. A clear or hatched brush leaves
 //   them untouched (the text background and dotted gaps are transparent).
 // - A dotted pen draws 3 pixels on, 3 off; its pattern runs on over a chain
-//   of lineTo() calls and restarts at moveTo(). Pens wider than 1 are solid.
+//   of lineTo() calls and restarts at moveTo(); on the outline of an arc,
+//   ellipse, chord or pie it runs from the start of the arc (from the right
+//   of the ellipse when it is whole). Pens wider than 1 are solid.
 // - Every pixel that is written passes through the clip (a rectangle or an
 //   ellipse) and the image bounds.
 #pragma once

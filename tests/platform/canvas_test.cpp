@@ -188,6 +188,24 @@ TEST(Canvas, RaysThroughDifferentPointsOfOneDirectionAreEqual) {
   EXPECT_EQ(arc.image(), ellipse.image());
 }
 
+TEST(Canvas, DottedArcLeavesGapsFromItsStart) {
+  Canvas solid(81, 81), dotted(81, 81);
+  solid.arc(0, 0, 81, 81, 80, 40, 80, 40);
+  dotted.setPenStyle(PenStyle::Dot);
+  dotted.arc(0, 0, 81, 81, 80, 40, 80, 40);
+  auto all = [](int, int) { return true; };
+  const int full = countWhere(solid, kBlack, all), dots = countWhere(dotted, kBlack, all);
+  EXPECT_GT(dots, full * 2 / 5);
+  EXPECT_LT(dots, full * 3 / 5);
+  // The pattern starts on at the start ray: the east point is drawn.
+  EXPECT_EQ(at(dotted, 80, 40), 0u);
+  // A wide pen stays solid.
+  Canvas wide(81, 81);
+  wide.setPen({kBlack, 2, PenStyle::Dot});
+  wide.arc(0, 0, 81, 81, 80, 40, 80, 40);
+  EXPECT_GT(countWhere(wide, kBlack, all), full);
+}
+
 TEST(Canvas, EllipseStaysInsideItsBoxAndTouchesEachEdge) {
   Canvas c(30, 20);
   c.setBrush({kRed, BrushStyle::Solid});
