@@ -109,6 +109,22 @@ Shape fillSurfaceShape(Point seed, Colour area, Colour fill) {
   return s;
 }
 
+Shape pixelsShape(Colour colour, std::vector<Point> points) {
+  Shape s;
+  s.kind = Shape::Kind::pixels;
+  s.pen = colour;
+  s.points = std::move(points);
+  return s;
+}
+
+Shape arcShape(Colour pen, Point a, Point b, Point start, Point end) {
+  Shape s;
+  s.kind = Shape::Kind::arc;
+  s.pen = pen;
+  s.points = {a, b, start, end};
+  return s;
+}
+
 Shape textShape(Point at, std::string text, Colour colour, TextFont font, Colour background) {
   Shape s;
   s.kind = Shape::Kind::text;

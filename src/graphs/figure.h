@@ -50,6 +50,10 @@ struct Shape {
     fillBorder,   // flood fill from points[0] up to a border of colour `target`
     fillSurface,  // flood fill of the area of colour `target` around points[0]
     text,         // `text` with its top left corner at points[0]
+    pixels,       // each point set to the pen colour
+    arc,          // the arc of the ellipse in the box points[0], points[1], counter-
+                  // clockwise from the ray through points[2] to the ray through
+                  // points[3] (equal rays: the whole ellipse), pen only
   };
   Kind kind = Kind::polyline;
   Colour pen = Colour::white;    // lines, outlines and the text's colour
@@ -74,6 +78,8 @@ Shape spokesShape(Colour pen, Point centre, const std::vector<Point>& ends);
 Shape polygonShape(Colour pen, Colour brush, std::vector<Point> points);
 Shape fillBorderShape(Point seed, Colour border, Colour fill);
 Shape fillSurfaceShape(Point seed, Colour area, Colour fill);
+Shape pixelsShape(Colour colour, std::vector<Point> points);
+Shape arcShape(Colour pen, Point a, Point b, Point start, Point end);
 Shape textShape(Point at, std::string text, Colour colour, TextFont font = TextFont::bold,
                 Colour background = Colour::black);
 

@@ -62,6 +62,13 @@ void drawFigure(platform::Canvas& canvas, const Figure& figure) {
               p[0].x, p[0].y, qColour(s.target),
               s.kind == K::fillBorder ? platform::FillStyle::Border : platform::FillStyle::Surface);
         break;
+      case K::pixels:
+        for (const Point& q : p) canvas.setPixel(q.x, q.y, qColour(s.pen));
+        break;
+      case K::arc:
+        if (p.size() == 4)
+          canvas.arc(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y);
+        break;
       case K::text: {
         if (p.empty()) break;
         platform::Font font;
