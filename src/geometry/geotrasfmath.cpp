@@ -197,4 +197,191 @@ std::string pointerReadout(int X, int Y, const PlaneFrame& frame) {
   return graphs::panelNumber(x, 1, 4) + ", " + graphs::panelNumber(y, 1, 4);
 }
 
+// ---------------------------------------------------------------------------
+
+void GeoWindowModel::create() {
+  state.create();
+  controls = GeoControls{};
+  activatedOnce = false;
+}
+
+PlaneFrame GeoWindowModel::frameOf(const PlaneFrame& client) const {
+  return PlaneFrame::make(client.clientWidth, client.clientHeight, state.zoomDivisor,
+                          client.bottomBarHeight, client.topBarHeight);
+}
+
+Figure GeoWindowModel::activate(const PlaneFrame& client, const PlaneTextSizes& sizes) {
+  if (activatedOnce) return {};
+  activatedOnce = true;
+  return emptyPlane(frameOf(client), state.clearPlane, sizes);
+}
+
+Figure GeoWindowModel::planeAndLetters(const PlaneFrame& client,
+                                       const PlaneTextSizes& sizes) const {
+  const PlaneFrame f = frameOf(client);
+  Figure out = drawPlane(state, f, sizes);
+  if (!state.isCircle) {
+    Figure letters =
+        drawVertexLabels(figureLabelPoints(state, f), state.figureType, Colour::white, f, sizes);
+    out.insert(out.end(), letters.begin(), letters.end());
+  }
+  return out;
+}
+
+Figure GeoWindowModel::acceptNewFigure(const PlaneFrame& client, const PlaneTextSizes& sizes) {
+  GeoControls& c = controls;
+  c.statusRow = noRow;
+  c.inversaEnabled = false;
+  c.tcontinuaShown = c.tinversaShown = c.newAxesLabelsShown = false;
+  state.firstChosen = state.secondChosen = false;
+  c.continuaEnabled = false;
+  state.zoomDivisor = std::clamp(c.czoomItem + 1, 1, 3);
+  viewMode = c.tipiItem == 1 ? 1 : 0;
+  c.titleRow = viewMode == 1 ? titleAxesRow : titleFigureRow;
+  c.kindSelection = {noKind, noKind};
+  state.directSequence = true;
+  if (viewMode == 1) {
+    c.pnumPosition = 1;
+    c.pnumEnabled = false;
+  }
+  state.transformCount = std::clamp(c.pnumPosition, 1, 2);
+  c.kindEnabled = {true, state.transformCount == 2};
+  c.tabelEnabled = true;
+  c.cancellaEnabled = false;
+  c.czoomEnabled = false;
+  state.startFromFigure = true;
+  state.currentSlot = 1;
+  const bool kept = state.clearPlane;
+  state.clearPlane = state.clearForNewFigure;
+  Figure out = planeAndLetters(client, sizes);
+  state.clearPlane = kept;
+  if (state.transformCount == 2 && state.isCircle)
+    removeExtraKinds();
+  else
+    addExtraKinds();
+  c.statusRow = statusChooseRow;
+  state.clearStages();
+  return out;
+}
+
+void GeoWindowModel::chooseKind(int slot, int item) {
+  const int s = slot == 2 ? 2 : 1;
+  controls.kindSelection[s - 1] = item >= 0 && item < controls.kindItemCount ? item : noKind;
+  state.currentSlot = s;
+}
+
+void GeoWindowModel::updateStatus() {
+  GeoControls& c = controls;
+  const bool ready = state.firstChosen && (state.transformCount <= 1 || state.secondChosen);
+  c.continuaEnabled = ready;
+  c.tcontinuaShown = ready;
+  if (ready)
+    c.statusRow = statusPressRow;
+  else if (state.firstChosen)
+    c.statusRow = statusSecondRow;
+  else if (state.secondChosen)
+    c.statusRow = statusFirstRow;
+  else
+    c.statusRow = statusChooseRow;
+}
+
+void GeoWindowModel::kindConfirmed(int slot) {
+  const int s = slot == 2 ? 2 : 1;
+  const int item = controls.kindSelection[s - 1];
+  if (item == noKind) return;
+  state.clearStages();
+  if (s == 1) {
+    state.firstChosen = true;
+    state.firstKind = item;
+  } else {
+    state.secondChosen = true;
+    state.secondKind = item;
+  }
+  state.directSequence = true;
+  controls.inversaEnabled = false;
+  updateStatus();
+}
+
+void GeoWindowModel::kindCancelled(int slot) {
+  const int s = slot == 2 ? 2 : 1;
+  controls.kindSelection[s - 1] =
+      chosen(s) ? (s == 1 ? state.firstKind : state.secondKind) : noKind;
+}
+
+void GeoWindowModel::tipiChange(int item) {
+  GeoControls& c = controls;
+  c.tipiItem = item == 1 ? 1 : 0;
+  if (c.tipiItem == 1) {
+    c.pnumPosition = 1;
+    c.pnumEnabled = false;
+    if (c.kindItemCount == kindCount) {
+      c.kindItemCount = kindCount - 1;
+      bool lost = false;
+      for (int s = 1; s <= 2; ++s)
+        if (c.kindSelection[s - 1] == kindMatrix) {
+          c.kindSelection[s - 1] = noKind;
+          (s == 1 ? state.firstChosen : state.secondChosen) = false;
+          lost = true;
+        }
+      if (lost) updateStatus();
+    }
+  } else {
+    c.pnumEnabled = true;
+    if (c.kindItemCount == kindCount - 1) c.kindItemCount = kindCount;
+  }
+}
+
+void GeoWindowModel::addExtraKinds() {
+  if (state.extraKindsShown) return;
+  controls.kindItemCount += 3;
+  state.extraKindsShown = true;
+}
+
+void GeoWindowModel::removeExtraKinds() {
+  if (!state.extraKindsShown) return;
+  controls.kindItemCount = std::max(controls.kindItemCount - 3, 0);
+  for (int& sel : controls.kindSelection)
+    if (sel >= controls.kindItemCount) sel = noKind;
+  state.extraKindsShown = false;
+}
+
+Figure GeoWindowModel::czoomChange(int item, const PlaneFrame& client,
+                                   const PlaneTextSizes& sizes) {
+  controls.czoomItem = std::clamp(item, 0, 2);
+  state.zoomDivisor = controls.czoomItem + 1;
+  return cancellaClick(client, sizes);
+}
+
+Figure GeoWindowModel::cancellaClick(const PlaneFrame& client, const PlaneTextSizes& sizes) {
+  GeoControls& c = controls;
+  c.statusRow = noRow;
+  c.tcontinuaShown = c.tinversaShown = c.newAxesLabelsShown = false;
+  c.inversaEnabled = false;
+  state.clearPlane = true;
+  Figure out = planeAndLetters(client, sizes);
+  c.continuaEnabled = true;
+  c.cancellaEnabled = false;
+  return out;
+}
+
+void GeoWindowModel::inversaClick() {
+  controls.inversaEnabled = false;
+  controls.tinversaShown = false;
+  controls.tcontinuaShown = true;
+  state.directSequence = false;
+  state.startFromFigure = true;
+  controls.continuaEnabled = true;
+}
+
+void GeoWindowModel::pnumClick(int position) {
+  controls.pnumPosition = std::clamp(position, 1, 2);
+}
+
+std::vector<std::string> GeoWindowModel::kindItems() const {
+  std::vector<std::string> items;
+  for (int k = 0; k < controls.kindItemCount && k < kindCount; ++k)
+    items.push_back(hintTexts[kindNameFirstRow + k]);
+  return items;
+}
+
 }  // namespace geometry

@@ -258,4 +258,98 @@ graphs::Figure drawVertexLabels(const std::array<LabelPoint, 4>& points, int fig
 // cut to 4 characters (whole digits kept).
 std::string pointerReadout(int X, int Y, const PlaneFrame& frame);
 
+// ---------------------------------------------------------------------------
+// The window's commands but the step (`continua`): what they change in the
+// state and in the controls, and what they draw.
+
+// captionTexts rows of the status text (Label1) and of the view's title.
+inline constexpr int statusChooseRow = 81;  // "Scegliere la trasformazione"
+inline constexpr int statusSecondRow = 82;  // "Scegliere la II trasformazione"
+inline constexpr int statusFirstRow = 83;   // "Scegliere la I trasformazione"
+inline constexpr int statusPressRow = 47;   // "Premere il tasto", then tcontinua
+inline constexpr int titleFigureRow = 84;   // "trasformazione geometrica"
+inline constexpr int titleAxesRow = 85;     // "cambiamento di riferimento"
+inline constexpr int noRow = -1;            // an empty text
+
+// The controls the commands set; the window shows them as they are.
+struct GeoControls {
+  int tipiItem = 0;  // 0 Figura, 1 Assi
+  int pnumPosition = 1;
+  bool pnumEnabled = true;
+  int czoomItem = 0;
+  bool czoomEnabled = false;
+  // Both kind combos hold the kinds 0 .. kindItemCount - 1 (7, 6 without
+  // "con matrici", 4 without the three extra kinds).
+  int kindItemCount = kindCount;
+  std::array<int, 2> kindSelection{noKind, noKind};  // trasfuno, trasfdue
+  std::array<bool, 2> kindEnabled{false, false};
+  bool continuaEnabled = false;
+  bool inversaEnabled = false;
+  bool cancellaEnabled = false;
+  bool tabelEnabled = false;
+  bool tcontinuaShown = false;
+  bool tinversaShown = false;
+  bool newAxesLabelsShown = false;  // stx, sty
+  int statusRow = noRow;            // Label1
+  int titleRow = noRow;             // Label4
+  bool operator==(const GeoControls&) const = default;
+};
+
+class GeoWindowModel {
+ public:
+  // FormCreate: the state's defaults and the controls at start.
+  void create();
+
+  // FormActivate: the empty plane at the first activation; later ones
+  // keep the picture the window shows (an empty list).
+  graphs::Figure activate(const PlaneFrame& frame, const PlaneTextSizes& sizes);
+
+  // nuovaClick after the figure dialog's OK (acceptCoordinateDialog has
+  // stored the figure): the view, zoom and number of transformations from
+  // the controls, the combos and buttons for the new figure, and the
+  // drawing: the plane with the figure (over the old picture when
+  // "pulisce lo schermo" is off) and, but for a circle, its white letters.
+  // The window then copies drawArea into planeBitmap. A Cancel of the
+  // figure dialog calls nothing.
+  graphs::Figure acceptNewFigure(const PlaneFrame& client, const PlaneTextSizes& sizes);
+
+  // trasfunoChange (slot 1) / trasfdueChange (slot 2): the combo shows the
+  // item; currentSlot := slot. The window then opens the kind's dialog.
+  void chooseKind(int slot, int item);
+  // The dialog's OK (after it stored the slot).
+  void kindConfirmed(int slot);
+  // The dialog's Cancel: the combo shows the slot's last confirmed kind
+  // again, or nothing.
+  void kindCancelled(int slot);
+
+  // tipiChange: Assi fixes one transformation and takes "con matrici" out
+  // of the combos (a slot that showed it loses its choice); Figura gives it
+  // back. The view itself changes at the next new figure.
+  void tipiChange(int item);
+  // czoomClick / czoomChange: the zoom, then the screen cleared.
+  graphs::Figure czoomChange(int item, const PlaneFrame& client, const PlaneTextSizes& sizes);
+  // cancellaClick: the plane and the figure drawn again on a cleared area.
+  graphs::Figure cancellaClick(const PlaneFrame& client, const PlaneTextSizes& sizes);
+  // inversaClick: the inverse sequence is ready to start.
+  void inversaClick();
+  // pnumClick: the position only (taken by the next new figure).
+  void pnumClick(int position);
+
+  // The items of the kind combos in the current language.
+  std::vector<std::string> kindItems() const;
+  // The frame of the client at the state's zoom.
+  PlaneFrame frameOf(const PlaneFrame& client) const;
+
+  GeoState state;
+  GeoControls controls;
+  bool activatedOnce = false;
+
+ private:
+  graphs::Figure planeAndLetters(const PlaneFrame& client, const PlaneTextSizes& sizes) const;
+  void addExtraKinds();
+  void removeExtraKinds();
+  void updateStatus();
+  bool chosen(int slot) const { return slot == 1 ? state.firstChosen : state.secondChosen; }
+};
+
 }  // namespace geometry

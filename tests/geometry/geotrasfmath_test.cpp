@@ -244,3 +244,131 @@ TEST(PointerReadout, CentreAndZoom) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// The window's commands.
+
+namespace {
+
+class GeoCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetSharedState();
+    programLifeValues() = {};
+    m.create();
+  }
+  // The figure dialog's OK with the form as the user left it.
+  graphs::Figure newFigure(int type, int transformations, bool clear = true) {
+    CoordinateForm f = openCoordinateDialog(m.state);
+    f.clickType(type);
+    f.clearScreen = clear;
+    acceptCoordinateDialog(f, m.state);
+    m.pnumClick(transformations);
+    return m.acceptNewFigure(client, {});
+  }
+  static bool clears(const graphs::Figure& f) {
+    return !f.empty() && f.front().kind == Shape::Kind::rectangle;
+  }
+  GeoWindowModel m;
+  const PlaneFrame client = PlaneFrame::make(800, 560, 1, 30, 40);
+};
+
+TEST_F(GeoCommands, ActivationDrawsTheEmptyPlaneOnce) {
+  EXPECT_TRUE(clears(m.activate(client, {})));
+  EXPECT_TRUE(m.activate(client, {}).empty());
+  EXPECT_FALSE(m.controls.kindEnabled[0]);
+  EXPECT_FALSE(m.controls.tabelEnabled);
+}
+
+TEST_F(GeoCommands, ANewFigureAndItsTwoTransformations) {
+  // Nothing of the new figure happens before the dialog's OK.
+  m.controls.czoomItem = 2;
+  m.controls.tipiItem = 0;
+  EXPECT_EQ(m.state.zoomDivisor, 1);
+  const graphs::Figure drawn = newFigure(figureTriangle, 2);
+  EXPECT_EQ(m.state.zoomDivisor, 3);
+  EXPECT_EQ(m.state.transformCount, 2);
+  EXPECT_TRUE(clears(drawn));
+  EXPECT_EQ(drawn.back().text, "C");  // the letters come last
+  EXPECT_EQ(m.controls.kindEnabled, (std::array<bool, 2>{true, true}));
+  EXPECT_EQ(m.controls.statusRow, statusChooseRow);
+  EXPECT_EQ(m.controls.titleRow, titleFigureRow);
+  EXPECT_TRUE(m.controls.tabelEnabled);
+
+  m.chooseKind(1, kindRotation);
+  EXPECT_EQ(m.state.currentSlot, 1);
+  m.kindConfirmed(1);
+  EXPECT_EQ(m.controls.statusRow, statusSecondRow);
+  EXPECT_FALSE(m.controls.continuaEnabled);
+  m.chooseKind(2, kindHomothety);
+  EXPECT_EQ(m.state.currentSlot, 2);
+  m.kindCancelled(2);
+  EXPECT_EQ(m.controls.kindSelection[1], noKind);
+  EXPECT_FALSE(m.state.secondChosen);
+  m.chooseKind(2, kindHomothety);
+  m.kindConfirmed(2);
+  EXPECT_EQ(m.controls.statusRow, statusPressRow);
+  EXPECT_TRUE(m.controls.continuaEnabled);
+  EXPECT_TRUE(m.controls.tcontinuaShown);
+  EXPECT_EQ(m.state.secondKind, kindHomothety);
+  // Another kind picked for slot 1 and cancelled: the combo shows the rotation again.
+  m.chooseKind(1, kindScaling);
+  m.kindCancelled(1);
+  EXPECT_EQ(m.controls.kindSelection[0], kindRotation);
+  EXPECT_TRUE(m.controls.continuaEnabled);
+}
+
+TEST_F(GeoCommands, CircleOfTwoStepsOffersFourKinds) {
+  newFigure(figureCircle, 2);
+  EXPECT_EQ(m.controls.kindItemCount, 4);
+  EXPECT_EQ(m.kindItems().size(), 4u);
+  newFigure(figureQuadrilateral, 2);
+  EXPECT_EQ(m.controls.kindItemCount, 7);
+  newFigure(figureCircle, 1);
+  EXPECT_EQ(m.controls.kindItemCount, 7);
+}
+
+TEST_F(GeoCommands, AssiTakesOutTheMatrixKindAndTheSlotShowingIt) {
+  newFigure(figureTriangle, 1);
+  m.chooseKind(1, kindMatrix);
+  m.kindConfirmed(1);
+  ASSERT_TRUE(m.controls.continuaEnabled);
+  m.tipiChange(1);
+  EXPECT_EQ(viewMode, 0);  // the view changes at the next new figure
+  EXPECT_EQ(m.controls.kindItemCount, 6);
+  EXPECT_EQ(m.controls.kindSelection[0], noKind);
+  EXPECT_FALSE(m.state.firstChosen);
+  EXPECT_FALSE(m.controls.continuaEnabled);
+  EXPECT_EQ(m.controls.statusRow, statusChooseRow);
+  EXPECT_FALSE(m.controls.pnumEnabled);
+  m.tipiChange(0);
+  EXPECT_EQ(m.controls.kindItemCount, 7);
+  EXPECT_TRUE(m.controls.pnumEnabled);
+  // A new figure in the Assi view has one transformation.
+  m.tipiChange(1);
+  m.controls.pnumPosition = 2;
+  newFigure(figureTriangle, 2);
+  EXPECT_EQ(viewMode, 1);
+  EXPECT_EQ(m.state.transformCount, 1);
+  EXPECT_EQ(m.controls.titleRow, titleAxesRow);
+  EXPECT_FALSE(m.controls.kindEnabled[1]);
+}
+
+TEST_F(GeoCommands, AFigureOverTheOldOneAndTheClearScreen) {
+  newFigure(figureTriangle, 1);
+  const graphs::Figure over = newFigure(figurePoint, 1, false);
+  EXPECT_FALSE(clears(over));
+  EXPECT_TRUE(m.state.clearPlane);  // for that one drawing only
+  const graphs::Figure cleared = m.cancellaClick(client, {});
+  EXPECT_TRUE(clears(cleared));
+  EXPECT_TRUE(m.controls.continuaEnabled);
+  EXPECT_FALSE(m.controls.cancellaEnabled);
+  const graphs::Figure zoomed = m.czoomChange(1, client, {});
+  EXPECT_EQ(m.state.zoomDivisor, 2);
+  EXPECT_TRUE(clears(zoomed));
+  m.inversaClick();
+  EXPECT_FALSE(m.state.directSequence);
+  EXPECT_TRUE(m.controls.tcontinuaShown);
+}
+
+}  // namespace
