@@ -121,8 +121,8 @@ struct GeoState {
   // and shear dialogs' OK call it).
   void keepForProgram() const;
 
-  SlotParameters& slot(int s) { return slots[s == 2 ? 1 : 0]; }
-  const SlotParameters& slot(int s) const { return slots[s == 2 ? 1 : 0]; }
+  SlotParameters& slot(int s) { return perSlot[s == 2 ? 1 : 0]; }
+  const SlotParameters& slot(int s) const { return perSlot[s == 2 ? 1 : 0]; }
   SlotParameters& current() { return slot(currentSlot); }
   const SlotParameters& current() const { return slot(currentSlot); }
 
@@ -154,7 +154,7 @@ struct GeoState {
   int axesChangeCount = 0;
   int offScreenCount = 0;
 
-  std::array<SlotParameters, 2> slots;
+  std::array<SlotParameters, 2> perSlot;
 
   // The dialogs.
   int matrixPreset = 0;
