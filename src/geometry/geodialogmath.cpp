@@ -63,11 +63,12 @@ NumberField field(int min, int max, int hintRow, bool wraps = false, bool tenths
   return f;
 }
 
-// Ten times a value, to the nearest (halves to even), for a tenths field;
-// a value no up-down can hold reads as the field's lower limit.
+// Ten times a value, to the nearest (halves to even), for a tenths field,
+// clamped to its range; a value that is not a number reads as the lower
+// limit.
 int tenfold(Single value, const NumberField& f) {
   const long double v = static_cast<long double>(value) * 10;
-  if (!std::isfinite(v)) return f.min;
+  if (std::isnan(v)) return f.min;
   if (v > f.max) return f.max;
   if (v < f.min) return f.min;
   return platform::RoundInt(v);
@@ -362,13 +363,18 @@ ParamTexts paramTexts(ParamDialog dialog) {
   switch (dialog) {
     case ParamDialog::symmetry:
       t.radioCaption = captionTexts[44];
+      t.radioHint = hintTexts[150];
       t.radioItems = {"P (x, y)", "x = cost", "y = cost", "y = x", "y = -x", "y = mx + q"};
       t.fieldHints.push_back(hintTexts[140]);  // Edit3, the slope
       break;
     case ParamDialog::homothety:
       t.radioItems = {captionTexts[70], captionTexts[71]};
       break;
+    case ParamDialog::scaling:
+      t.labels = {"a = ", "b ="};
+      break;
     case ParamDialog::shear:
+      t.labels = {"k ="};
       t.radioCaption = captionTexts[109];
       t.radioItems = {" x", " y"};
       t.signItems = {captionTexts[70], captionTexts[71]};

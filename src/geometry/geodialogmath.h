@@ -164,6 +164,10 @@ std::string slopeText(int angleDegrees);
 
 struct ParamTexts {
   std::string caption, checkCaption, radioCaption;
+  std::string radioHint;  // the symmetry's tiposim
+  // Fixed labels beside the fields: "a = ", "b =" of the scaling, "k ="
+  // of the shear (the homothety's "k = " is ParamForm::kLabel).
+  std::vector<std::string> labels;
   std::vector<std::string> fieldHints;  // one per field
   std::vector<std::string> radioItems;
   std::vector<std::string> signItems;  // the shear's segnokappa

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace geometry;
 
 namespace {
@@ -316,6 +318,25 @@ TEST_F(GeoDialogs, HintMemoryAcrossTheToolsDialogs) {
   EXPECT_TRUE(state.geoDialogHints);
 }
 
+TEST_F(GeoDialogs, StoredValuesBeyondTheRangesOpenClamped) {
+  SlotParameters& p = state.slot(1);
+  p.translationDx = 1 << 30;
+  p.rotationAngle = -(1 << 30);
+  p.homothetyRatio = std::numeric_limits<Single>::quiet_NaN();
+  p.dilatationX = std::numeric_limits<Single>::infinity();
+  p.dilatationY = -3;
+  p.shearKX = 1e30f;
+  EXPECT_EQ(openParamDialog(ParamDialog::translation, state).fields[translationDxField].position,
+            30);
+  EXPECT_EQ(openParamDialog(ParamDialog::rotation, state).fields[rotationAngleField].position,
+            -359);
+  EXPECT_EQ(openParamDialog(ParamDialog::homothety, state).fields[homothetyRatioField].position, 1);
+  const ParamForm d = openParamDialog(ParamDialog::scaling, state);
+  EXPECT_EQ(d.fields[scalingXField].position, 50);
+  EXPECT_EQ(d.fields[scalingYField].position, 5);
+  EXPECT_EQ(openParamDialog(ParamDialog::shear, state).fields[shearFactorField].position, 50);
+}
+
 TEST_F(GeoDialogs, TextsOfTheDialogs) {
   language = 1;
   const ParamTexts t = paramTexts(ParamDialog::translation);
@@ -326,6 +347,9 @@ TEST_F(GeoDialogs, TextsOfTheDialogs) {
   EXPECT_EQ(t.buttons.help, "help|");
   EXPECT_EQ(paramTexts(ParamDialog::shear).radioItems, (std::vector<std::string>{" x", " y"}));
   EXPECT_EQ(paramTexts(ParamDialog::homothety).radioItems[1], "k negative");
+  EXPECT_EQ(paramTexts(ParamDialog::symmetry).radioHint, "type of symmetry");
+  EXPECT_EQ(paramTexts(ParamDialog::symmetry).radioItems[5], "y = mx + q");
+  EXPECT_EQ(paramTexts(ParamDialog::scaling).labels[1], "b =");
   language = 0;
   EXPECT_EQ(paramTexts(ParamDialog::symmetry).fieldHints[2], "inclinazione sull'asse x");
   EXPECT_EQ(coordinateTexts().typeItems[0], "punto  A");

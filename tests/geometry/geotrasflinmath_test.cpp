@@ -23,6 +23,11 @@ TEST_F(AffineDialog, FirstOpeningShowsTheDefaultMap) {
   EXPECT_EQ(f.ok, (std::array<bool, 6>{true, true, true, true, true, true}));
   EXPECT_EQ(f.preset, 0);
   EXPECT_FALSE(f.errorVisible);
+  EXPECT_TRUE(f.showHints);  // entry 5's first opening takes showHints
+  AffineForm g = openAffineDialog(state);
+  EXPECT_TRUE(g.showHints);
+  toggleDialogHints(state, g.showHints);
+  EXPECT_FALSE(openAffineDialog(state).showHints);
 }
 
 TEST_F(AffineDialog, PresetRotation) {
