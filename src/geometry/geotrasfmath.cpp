@@ -384,4 +384,59 @@ std::vector<std::string> GeoWindowModel::kindItems() const {
   return items;
 }
 
+// ---------------------------------------------------------------------------
+
+GeoWindowTexts geoWindowTexts() {
+  GeoWindowTexts t;
+  t.caption = captionTexts[geoCaptionRow];
+  t.viewItems = {hintTexts[viewNameFirstRow], hintTexts[viewNameFirstRow + 1]};
+  t.viewHint = hintTexts[105];
+  t.countHint = hintTexts[106];
+  t.zoomHint = hintTexts[107];
+  t.clearHint = hintTexts[108];
+  t.tableHint = hintTexts[109];
+  t.continueHint = hintTexts[110];
+  t.newHint = hintTexts[111];
+  t.notesHint = hintTexts[112];
+  t.inverseHint = hintTexts[113];
+  t.overlayHint = hintTexts[70];
+  t.helpHint = hintTexts[4];
+  return t;
+}
+
+std::string rowText(int captionRow) {
+  return captionRow == noRow ? std::string() : captionTexts[captionRow];
+}
+
+std::string sequenceText(bool direct) {
+  return captionTexts[direct ? 50 : 51];
+}
+
+BottomBarLayout bottomBarLayout(const BarMeasures& m) {
+  BottomBarLayout b;
+  const int centred = (m.barHeight - m.controlHeight) / 2;
+  auto box = [&](int left, int width) { return BarBox{left, centred, width, m.controlHeight}; };
+  auto bevel = [&](int left) { return BarBox{left, 2, m.bevelWidth, m.barHeight - 4}; };
+  auto leftOf = [&](const BarBox& next, int width, int gap = 5) { return next.left - gap - width; };
+  b.label1 = box(5, m.statusWidth);
+  b.bevel1 = bevel(b.label1.left + b.label1.width + 5);
+  b.panel1 = {m.clientWidth - 5 - m.panelWidth, (m.barHeight - m.labelHeight) / 2, m.panelWidth,
+              m.labelHeight};
+  b.bevel5 = bevel(leftOf(b.panel1, m.bevelWidth));
+  b.label3 = box(leftOf(b.bevel5, m.lastChangeWidth), m.lastChangeWidth);
+  b.grafici = box(leftOf(b.label3, m.pictureButtonWidth, 2), m.pictureButtonWidth);
+  b.bevel4 = bevel(leftOf(b.grafici, m.bevelWidth));
+  b.label2 = box(leftOf(b.bevel4, m.lastChangeWidth), m.lastChangeWidth);
+  b.triangoli = box(leftOf(b.label2, m.pictureButtonWidth, 2), m.pictureButtonWidth);
+  b.bevel3 = bevel(leftOf(b.triangoli, m.bevelWidth));
+  b.label4 = box(leftOf(b.bevel3, m.titleWidth), m.titleWidth);
+  b.bevel2 = bevel(leftOf(b.label4, m.bevelWidth));
+  b.label5 = box((b.bevel1.left + b.bevel2.left - m.readoutWidth) / 2, m.readoutWidth);
+  return b;
+}
+
+int speedButtonLeft(const BarBox& label1, int label1TextWidth) {
+  return label1.left + label1TextWidth + 5;
+}
+
 }  // namespace geometry

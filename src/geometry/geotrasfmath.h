@@ -352,4 +352,56 @@ class GeoWindowModel {
   bool chosen(int slot) const { return slot == 1 ? state.firstChosen : state.secondChosen; }
 };
 
+// ---------------------------------------------------------------------------
+// The window's texts and the layout of its bottom bar.
+
+struct GeoWindowTexts {
+  std::string caption;                   // captionTexts 59
+  std::array<std::string, 2> viewItems;  // tipi: "Figura", "Assi"
+  // Hints of tipi, num and pnum, czoom, cancella, Tabel, continua, nuova,
+  // memo, inversa, sovra, aiuto.
+  std::string viewHint, countHint, zoomHint, clearHint, tableHint, continueHint, newHint, notesHint,
+      inverseHint, overlayHint, helpHint;
+  std::array<std::string, 3> zoomItems{"100%", "50%", "33%"};
+  std::string overlayLabelHint = " trasformazione in memoria";  // Label3
+};
+GeoWindowTexts geoWindowTexts();
+// Label1's text for a statusRow (empty for noRow); Label4's likewise.
+std::string rowText(int captionRow);
+// Panel1 during a step: "diretta" or "inversa".
+std::string sequenceText(bool direct);
+
+// The sample texts whose widths size the bar's labels.
+inline constexpr const char* statusSample = "Scegliere la II trasformazioneeeeeee";
+inline constexpr const char* panelSample = "direttaoooo";
+inline constexpr const char* lastChangeSample = "ingrusciamentuooo";
+inline constexpr const char* titleSample = "trasformazione geometricaooossss";
+inline constexpr const char* readoutSample = "123,5;234,8--123,5;234,8";
+
+struct BarMeasures {
+  int clientWidth = 0;
+  int barHeight = 0;    // sotto's height
+  int labelHeight = 0;  // Panel1's height
+  int statusWidth = 0, panelWidth = 0, lastChangeWidth = 0, titleWidth = 0, readoutWidth = 0;
+  int bevelWidth = 2;
+  int pictureButtonWidth = 0;  // triangoli and grafici
+  int controlHeight = 0;       // the labels' and buttons' own height
+};
+struct BarBox {
+  int left = 0, top = 0, width = 0, height = 0;
+  bool operator==(const BarBox&) const = default;
+};
+struct BottomBarLayout {
+  BarBox label1, bevel1, label5, bevel2, label4, bevel3, triangoli, label2, bevel4, grafici, label3,
+      bevel5, panel1;
+};
+// Label1 at 5; Panel1 5 pixels from the right edge and, right to left, each
+// 5 pixels left of the next (the picture buttons 2): Bevel5, Label3,
+// grafici, Bevel4, Label2, triangoli, Bevel3, Label4, Bevel2; Label5
+// centred between Bevel1 and Bevel2; the bevels at 2, barHeight - 4 high,
+// the rest centred in the bar.
+BottomBarLayout bottomBarLayout(const BarMeasures& m);
+// tcontinua or tinversa shown 5 pixels right of Label1's text.
+int speedButtonLeft(const BarBox& label1, int label1TextWidth);
+
 }  // namespace geometry

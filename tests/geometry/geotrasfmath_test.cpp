@@ -372,3 +372,51 @@ TEST_F(GeoCommands, AFigureOverTheOldOneAndTheClearScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GeoWindow, TextsAndTheBottomBar) {
+  resetSharedState();
+  language = 0;
+  const GeoWindowTexts t = geoWindowTexts();
+  EXPECT_EQ(t.caption, "Trasformazioni nel piano");
+  EXPECT_EQ(t.viewItems[1], "Assi");
+  EXPECT_EQ(t.viewHint, "punto di vista");
+  EXPECT_EQ(t.zoomHint, "riduce le figure");
+  EXPECT_EQ(t.inverseHint, "sequenza inversa");
+  EXPECT_EQ(t.overlayHint, "sovrapporre i grafici");
+  EXPECT_EQ(rowText(statusSecondRow), "Scegliere la II trasformazione");
+  EXPECT_EQ(rowText(noRow), "");
+  EXPECT_EQ(sequenceText(true), "diretta");
+  EXPECT_EQ(sequenceText(false), "inversa");
+
+  BarMeasures m;
+  m.clientWidth = 1200;
+  m.barHeight = 30;
+  m.labelHeight = 17;
+  m.controlHeight = 17;
+  m.statusWidth = 200;
+  m.panelWidth = 60;
+  m.lastChangeWidth = 90;
+  m.titleWidth = 170;
+  m.readoutWidth = 140;
+  m.pictureButtonWidth = 20;
+  const BottomBarLayout b = bottomBarLayout(m);
+  // By hand, right to left from 1200 - 5 - 60.
+  EXPECT_EQ(b.label1, (BarBox{5, 6, 200, 17}));
+  EXPECT_EQ(b.bevel1, (BarBox{210, 2, 2, 26}));
+  EXPECT_EQ(b.panel1.left, 1135);
+  EXPECT_EQ(b.bevel5.left, 1128);
+  EXPECT_EQ(b.label3.left, 1033);
+  EXPECT_EQ(b.grafici.left, 1011);
+  EXPECT_EQ(b.bevel4.left, 1004);
+  EXPECT_EQ(b.label2.left, 909);
+  EXPECT_EQ(b.triangoli.left, 887);
+  EXPECT_EQ(b.bevel3.left, 880);
+  EXPECT_EQ(b.label4.left, 705);
+  EXPECT_EQ(b.bevel2.left, 698);
+  EXPECT_EQ(b.label5, (BarBox{384, 6, 140, 17}));
+  EXPECT_EQ(speedButtonLeft(b.label1, 120), 130);
+}
+
+}  // namespace
