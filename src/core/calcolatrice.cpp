@@ -14,8 +14,8 @@
 #include <numbers>
 
 #include "core/colours.h"
-#include "core/guardedhandlers.h"
 #include "core/compiledformula.h"
+#include "core/guardedhandlers.h"
 #include "core/strumento.h"
 #include "core/tabletext.h"
 #include "platform/application.h"

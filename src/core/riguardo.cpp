@@ -361,7 +361,8 @@ Tinfo::Tinfo(QWidget* owner)
   for (const std::string& line : lines) memo << platform::fromWin1252(line);
   Memo1->setPlainText(memo.join('\n'));
   ProductName->setText(tableText(captionTexts, 68));
-  Version->setText(platform::fromWin1252(versionTexts().cell(0, language <= 2 ? language : 1) + programVersion));
+  Version->setText(
+      platform::fromWin1252(versionTexts().cell(0, language <= 2 ? language : 1) + programVersion));
   Label2->setText(tableText(captionTexts, 97));
   Label3->setText(tableText(captionTexts, 106));
   Label1->setText(tableText(captionTexts, 107));

@@ -107,6 +107,14 @@ Shape fillSurfaceShape(Point seed, Colour area, Colour fill) {
   return s;
 }
 
+Shape pixelsShape(Colour colour, std::vector<Point> points) {
+  Shape s;
+  s.kind = Shape::Kind::pixels;
+  s.pen = colour;
+  s.points = std::move(points);
+  return s;
+}
+
 Shape textShape(Point at, std::string text, Colour colour, TextFont font, Colour background) {
   Shape s = shapeOf(Shape::Kind::text, colour, background, {at});
   s.font = font;

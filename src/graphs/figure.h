@@ -82,6 +82,7 @@ struct Shape {
     text,         // `text` with its top left corner at points[0]
     clip,         // later shapes only inside the rectangle points[0], points[1]
     unclip,       // later shapes anywhere again
+    pixels,       // each point set to the pen colour
   };
   Kind kind = Kind::polyline;
   Colour pen = Colour::white;    // lines, outlines and the text's colour
@@ -116,6 +117,7 @@ Shape arcShape(Colour pen, Point topLeft, Point bottomRight, Point from, Point t
                int penWidth = 1);
 Shape fillBorderShape(Point seed, Colour border, Colour fill);
 Shape fillSurfaceShape(Point seed, Colour area, Colour fill);
+Shape pixelsShape(Colour colour, std::vector<Point> points);
 Shape textShape(Point at, std::string text, Colour colour, TextFont font = TextFont::bold,
                 Colour background = Colour::black);
 // The same shape on a clear brush (see Shape::transparent).

@@ -83,6 +83,9 @@ void drawFigure(platform::Canvas& canvas, const Figure& figure) {
       case K::unclip:
         canvas.clearClip();
         break;
+      case K::pixels:
+        for (const Point& q : p) canvas.setPixel(q.x, q.y, qColour(s.pen));
+        break;
       case K::text: {
         if (p.empty()) break;
         canvas.setFont(canvasFont(s.font, s.pen));

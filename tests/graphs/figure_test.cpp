@@ -4,6 +4,8 @@
 
 #include <tuple>
 
+#include "graphs/figurecanvas.h"
+
 namespace graphs {
 namespace {
 
@@ -30,6 +32,25 @@ TEST(Figure, ArrowheadAndSpokes) {
   const Shape s = spokesShape(Colour::aqua, {0, 0}, {{1, 2}, {3, 4}});
   EXPECT_EQ(s.points, (std::vector<Point>{{0, 0}, {1, 2}, {0, 0}, {3, 4}}));
   EXPECT_EQ(rgb(Colour::olive), (Rgb{128, 128, 0}));
+}
+
+// Single pixels and an arc whose rays coincide: the whole ellipse, pen only.
+TEST(Figure, PixelsAndAFullArc) {
+  QImage image = platform::makeBitmap(60, 60, Qt::black);
+  platform::Canvas canvas(&image);
+  drawFigure(canvas, {pixelsShape(Colour::silver, {{3, 4}, {50, 7}}),
+                      arcShape(Colour::white, {10, 10}, {51, 51}, {51, 30}, {51, 30})});
+  EXPECT_EQ(image.pixelColor(3, 4), qColour(Colour::silver));
+  EXPECT_EQ(image.pixelColor(50, 7), qColour(Colour::silver));
+  EXPECT_EQ(image.pixelColor(4, 4), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(30, 30), QColor(Qt::black));  // not filled
+  int white = 0;
+  for (int x = 0; x < 60; ++x)
+    for (int y = 0; y < 60; ++y) white += image.pixelColor(x, y) == QColor(Qt::white);
+  // A circle of radius 20: about 2 pi 20 = 126 pixels, all round.
+  EXPECT_GT(white, 100);
+  EXPECT_EQ(image.pixelColor(10, 30), QColor(Qt::white));
+  EXPECT_EQ(image.pixelColor(30, 10), QColor(Qt::white));
 }
 
 }  // namespace
