@@ -22,7 +22,7 @@ TTextTable mainMenuTexts(
         {"&Informazioni", "&About", "&A propos"},                                   // 14
         {"&Trigonometria", "&Trigonometry", "&Trigonométrie"},                      // 15
         {"&Funzioni", "&Functions", "&Fonctions"},                                  // 16
-        {"&Riduzione archi", "&Corresponding acute angle", "&Reduction des arcs"},  // 17
+        {"&Riduzione archi", "&Corresponding acute angle", "&Réduction des arcs"},  // 17
         {"&Archi associati", "&Associate angles", "&Arcs associés"},                // 18
         {"&Equazioni elementari", "&Base equations", "&Equations"},                 // 19
         {"&Equazioni di secondo grado", "&Quadratic equations",
@@ -32,22 +32,22 @@ TTextTable mainMenuTexts(
         {"&Limiti", "&Limits", "&Limites"},                                                  // 23
         {"&Perimetro del poligono", "&Perimeter of a polygon", "&Périmètre d'un polygone"},  // 24
         {"&Superficie del poligono", "&Surface of a polygon", "&Surface d'un polygone"},     // 25
-        {"&Numero di lati", "&Number of sides", "&Nombre de cotés"},                         // 26
+        {"&Numero di lati", "&Number of sides", "&Nombre de côtés"},                         // 26
         {"&Derivata", "&Derivative", "Dérivée"},                                             // 27
-        {"Di&fferenziale", "Di&fferential", "Di&ffèrentielle"},                              // 28
-        {"&Integrale definito", "&Definite integral", "&Intégrale defini"},                  // 29
+        {"Di&fferenziale", "Di&fferential", "Di&fférentielle"},                              // 28
+        {"&Integrale definito", "&Definite integral", "&Intégrale définie"},                  // 29
         {"&Max e min", "&Max and min", "&Max et min"},                                       // 30
         {"&Angolo di visione massima", "&Angle of maximum vision",
-         "&Angle de vision maxime"},  // 31
+         "&Angle de vision maximal"},  // 31
         {"&Rettangolo inscritto in una circonferenza", "&Rectangle inscribed in a circumference",
          "&Rectangle inscrit dans une circonférence"},  // 32
         {"&Triangolo inscritto in una circonferenza", "&Triangle inscribed in a circumference",
-         "&Triangle inscrit dans une circonfèrence"},  // 33
+         "&Triangle inscrit dans une circonférence"},  // 33
         {"&Trapezio inscritto in una semicirconferenza",
          "&Trapezium inscribed in a semi-circumference",
-         "&Trapèze inscrit dans une demi-circonfèrence"},  // 34
+         "&Trapèze inscrit dans une demi-circonférence"},  // 34
         {"R&ettangolo di dato perimetro", "R&ectange of given perimeter",
-         "R&ectangle de perimètre donné"},  // 35
+         "R&ectangle de périmètre donné"},  // 35
         {"&Quadrato inscritto in un quadrato", "Square inscribed in a square",
          "&Carré inscrit dans un carré"},  // 36
         {"Ri&flessione (Brachistocrona)", "Re&flection (Brachistochrone)",
@@ -57,8 +57,8 @@ TTextTable mainMenuTexts(
         {"&Prisma", "&Prism", "&Prisme"},                                                 // 39
         {"&Grafici", "&Graphs", "&Diagrammes"},                                           // 40
         {"&Funzioni", "&Functions", "&Fonctions"},                                        // 41
-        {"Funzioni &parametriche", "&Parametric functions", "Fonctions &parametriques"},  // 42
-        {"&Coordinate polari", "&Polar curves", "&Coordonnées polares"},                  // 43
+        {"Funzioni &parametriche", "&Parametric functions", "Fonctions &paramétriques"},  // 42
+        {"&Coordinate polari", "&Polar curves", "&Coordonnées polaires"},                  // 43
         {"Funzioni &inverse", "&Inverse functions ", "&Fonctions inverses"},              // 44
         {"&Superfici", "&Surfaces", "&Surfaces"},                                         // 45
         {"&Risoluzione grafica delle equazioni", "&Graphic resolution of the equations",
@@ -74,13 +74,13 @@ TTextTable mainMenuTexts(
         {"&Disequazioni", "&Inequalities", "&Inéquations"},                           // 54
         {"&Geometria", "&Geometry", "&Géométrie"},                                    // 55
         {"&Trasformazioni nel piano", "&Tranformations on the plane",
-         "&Transformations dans le plane"},                                                    // 56
+         "&Transformations dans le plan"},                                                    // 56
         {"&Rotazioni nello &spazio", "&Rotations in space", "&Rotations dans l'espace"},       // 57
         {"&Binomio di Newton", "&Newton's binomial", "&Binôme de Newton"},                     // 58
         {"&e-mail", "&e-mail", "&e-mail"},                                                     // 59
         {"&Sito web di Calvora", "Calvora &web site", "&Site web de Calvora"},                 // 60
         {"Carica un'altra &versione", "Load another &version", "Charger une autre &version"},  // 61
-        {"Lingua &predefinita", "&Default language", "Langue de &défaut"},                     // 62
+        {"Lingua &predefinita", "&Default language", "Langue par &défaut"},                     // 62
         {"&Vettori", "&Vectors", "&Vecteurs"},                                                 // 63
         {"&Operazioni", "Vector algebra", "Opérations sur les vecteurs"},                      // 64
         {"&Componenti cartesiane", "Cartesian components", "Composantes cartésiennes"},        // 65
@@ -92,5 +92,5 @@ TTextTable mainMenuTexts(
         {"&Valor medio", "&First law of the mean", "&Valeur moyenne"},     // 70
         {"&Serie", "&Series", "&Séries"},                                  // 71
         {"&Sviluppo in serie", "&Expansion", "&Développement en série"},   // 72
-        {"&Integrale di linea", "&Line integral", "&Integrale de ligne"},  // 73
+        {"&Integrale di linea", "&Line integral", "&Intégrale curviligne"},  // 73
     });
