@@ -251,7 +251,7 @@ TTextTable hintTexts(
         {"mai", "never", "jamais"},                                                          // 149
         {"tipo di simmetria", "type of symmetry", "type de symétrie"},                       // 150
         {"grado", "degree", "degré"},                                                        // 151
-        {"coefficiente", "coefficient", "coefficient"},                                       // 152
+        {"cofficiente", "coefficient", "coefficient"},                                       // 152
         {"disegna inversa", "draw inverse", "tracer la réciproque"},                         // 153
         {"Errore di sintassi", " Syntax error", "Erreur de syntaxe"},                        // 154
         {"Errore in tmin o tmax", "Error in tmin or tmax", "Erreur dans tmin ou tmax"},      // 155
