@@ -13,6 +13,7 @@
 #include <limits>
 #include <numbers>
 
+#include "core/sharedstate.h"
 #include "core/strumento.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
@@ -29,6 +30,10 @@ void resetCalculator() {
   calculatorMemory = 0;
   calculatorMemoryText.clear();
 }
+
+namespace {
+const SharedStateReset calculatorReset(resetCalculator);
+}  // namespace
 
 std::string calculatorResultText(Extended value) {
   if (std::isnan(value)) return " Nan";

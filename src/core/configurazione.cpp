@@ -5,11 +5,17 @@
 #include <QString>
 #include <algorithm>
 
+#include "core/sharedstate.h"
+
 TConfigRecord configRecord;
 
 void resetConfigRecord() {
   configRecord = TConfigRecord{};
 }
+
+namespace {
+const SharedStateReset configReset(resetConfigRecord);
+}  // namespace
 
 ConfigBytes encodeConfigRecord(const TConfigRecord& record) {
   ConfigBytes bytes{};

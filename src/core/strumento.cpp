@@ -18,12 +18,20 @@
 #include <QToolButton>
 #include <map>
 
+#include "core/sharedstate.h"
 #include "platform/help.h"
 #include "platform/hints.h"
 #include "platform/timer.h"
 #include "platform/win1252.h"
 
 Byte viewMode = 0;
+
+namespace {
+void resetViewMode() {
+  viewMode = 0;
+}
+const SharedStateReset viewModeReset(resetViewMode);
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // The tool table.

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include "core/sharedstate.h"
 #include "core/vgeneralestato.h"
 #include "graphs/immissione.h"
 #include "graphs/mostratangente.h"
@@ -26,6 +27,14 @@ namespace graphs {
 
 std::string graphFunctionText = "x^3 + 2x^2 - x - 2";
 DialogHintMemory fpoliDialogHints;
+
+namespace {
+void resetGraphTool() {
+  graphFunctionText = "x^3 + 2x^2 - x - 2";
+  fpoliDialogHints = DialogHintMemory{};
+}
+const SharedStateReset graphToolReset(resetGraphTool);
+}  // namespace
 Tfpoli* fpoli = nullptr;
 
 namespace {
