@@ -279,7 +279,7 @@ void Tfpoli::showPicture(const QImage& picture) {
 }
 
 void Tfpoli::copyWindowInto(QImage& picture) {
-  picture = backingImage().copy();
+  picture = backingImage();
 }
 
 void Tfpoli::orInto(QImage& target, const QImage& source) {
@@ -460,10 +460,10 @@ void Tfpoli::drawF() {
   Progresso->hide();
 
   copyWindowInto(graphPicture());
-  derivativePicture() = graphPicture().copy();
+  derivativePicture() = graphPicture();
   derivativeCanvas_->setImage(&derivativePicture());
-  secondDerivativePicture() = graphPicture().copy();
-  combinedPicture() = graphPicture().copy();
+  secondDerivativePicture() = graphPicture();
+  combinedPicture() = graphPicture();
 
   zeros_ = searchZeros(frame_, f);
   endExpression();

@@ -380,6 +380,10 @@ void Canvas::fillRect(const QRect& r) {
 }
 
 void Canvas::clear(QColor color) {
+  // A picture that shares its pixels with another gets pixels of its own
+  // without copying the ones it is about to cover.
+  if (!image_->isNull() && !image_->isDetached())
+    *image_ = QImage(image_->size(), QImage::Format_RGB32);
   image_->fill(rgbOf(color));
 }
 
@@ -614,6 +618,13 @@ void Canvas::copyRect(const QRect& dest, const QImage& source, const QRect& sour
                       CopyMode mode) {
   const QRect d = dest.normalized(), s = sourceRect.normalized();
   if (d.isEmpty() || s.isEmpty()) return;
+  // A whole picture copied onto a picture of its size shares its pixels
+  // until one of the two is drawn on.
+  if (mode == CopyMode::Copy && clip_ == nullptr && source.format() == QImage::Format_RGB32 &&
+      d == image_->rect() && s == d && source.size() == image_->size()) {
+    if (source.constBits() != image_->constBits()) *image_ = source;
+    return;
+  }
   // Copying within one picture reads the source as it was.
   QImage copy;
   const QImage* src = &source;
