@@ -179,7 +179,7 @@ void insertImplicitOps() {
   }
   // Each pass inserts "*" before position i when the character there starts
   // a factor and the one before it cannot precede a factor directly.
-  auto pass = [&t](auto startsFactor, const char* mayPrecede) {
+  auto pass = [&](auto startsFactor, const char* mayPrecede) {
     for (std::size_t i = 1; i < t.size(); ++i) {
       if (startsFactor(t[i]) && !isIn(t[i - 1], mayPrecede)) t.insert(i, 1, '*');
     }

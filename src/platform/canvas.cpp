@@ -443,9 +443,11 @@ void Canvas::conic(int kind, int x1, int y1, int x2, int y2, int x3, int y3, int
     double py = std::clamp(p.second, double(e.y1), double(e.y2) - 0.5);
     return QPoint(static_cast<int>(std::floor(px)), static_cast<int>(std::floor(py)));
   };
-  const auto [sx, sy] = rayPoint(start);
-  const auto [ex, ey] = rayPoint(start + sweep);
-  const auto [mx, my] = rayPoint(start + sweep / 2);
+  // Plain variables, not structured bindings: the lambdas below use them.
+  const std::pair<double, double> s = rayPoint(start), e2 = rayPoint(start + sweep),
+                                  m = rayPoint(start + sweep / 2);
+  const double sx = s.first, sy = s.second, ex = e2.first, ey = e2.second, mx = m.first,
+               my = m.second;
   const QPoint sp = pixelOf({sx, sy}), ep = pixelOf({ex, ey});
   const QPoint centre(static_cast<int>(std::floor(cx)), static_cast<int>(std::floor(cy)));
   // The chord keeps the side of the line S-E where the arc's middle lies.
