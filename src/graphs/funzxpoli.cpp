@@ -35,6 +35,7 @@ void resetGraphTool() {
 }
 const SharedStateReset graphToolReset(resetGraphTool);
 }  // namespace
+
 Tfpoli* fpoli = nullptr;
 
 namespace {
