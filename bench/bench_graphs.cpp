@@ -1,12 +1,21 @@
-// The function graph tool on a 1920 x 1080 screen with the default cubic:
-// a full drawing of f (with |f| and the zero search), of f', of f'', one
-// tick of the tangent animation, and the same drawings at scale "10". Each
-// figure is printed beside its budget (one frame of 16 ms; 1 ms for a tick,
-// 100 ms for a drawing at scale "10").
+// The function graph tool with the default cubic on a 1920 x 1080 and a
+// 3840 x 2160 screen: a full drawing of f (with |f| and the zero search), of
+// f', of f'', one tick of the tangent animation, and the same drawings at
+// scale "10". Each figure is printed beside its budget and beside two
+// references measured in the same run: copying one full picture and
+// drawing one 1920-point polyline.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
+#include <QPoint>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "core/vgenerale.h"
 #include "graphs/enginefunction.h"
@@ -19,15 +28,68 @@ using namespace graphs;
 
 namespace {
 
-constexpr int screenW = 1920, screenH = 1080;
+// The references, in milliseconds, measured before the drawings.
+struct References {
+  double copy1080 = 0, copy2160 = 0, polyline = 0;
+} references;
+
+// The best of a few timed runs of a piece of work, in milliseconds.
+template <typename Work>
+double bestTime(Work work) {
+  using clock = std::chrono::steady_clock;
+  double best = 1e300;
+  const auto until = clock::now() + std::chrono::milliseconds(100);
+  for (int run = 0; run < 5 || (run < 1000 && clock::now() < until); ++run) {
+    const auto start = clock::now();
+    work();
+    best = std::min(best, std::chrono::duration<double, std::milli>(clock::now() - start).count());
+  }
+  return best;
+}
+
+// 1920 points across the screen, as a curve is drawn: one per column.
+std::vector<QPoint> curvePoints() {
+  std::vector<QPoint> points;
+  for (int x = 0; x < 1920; ++x)
+    points.emplace_back(x, 540 + static_cast<int>(std::lround(400 * std::sin(x / 150.0))));
+  return points;
+}
+
+void measureReferences() {
+  for (auto [w, h, out] : {std::tuple{1920, 1080, &references.copy1080},
+                           std::tuple{3840, 2160, &references.copy2160}}) {
+    const QImage picture = platform::makeBitmap(w, h, Qt::black);
+    *out = bestTime([&] {
+      QImage copy = picture.copy();
+      benchmark::DoNotOptimize(copy.constBits());
+    });
+  }
+  QImage picture = platform::makeBitmap(1920, 1080, Qt::black);
+  platform::Canvas canvas(&picture);
+  canvas.setPenColor(colours::yellow);
+  const std::vector<QPoint> points = curvePoints();
+  references.polyline = bestTime([&] {
+    canvas.polyline(points);
+    benchmark::DoNotOptimize(picture.constBits());
+  });
+}
+
+std::string label(const char* budget, int height) {
+  char text[160];
+  std::snprintf(text, sizeof text, "budget %s; one picture copy %.2f ms, one polyline %.3f ms",
+                budget, height > 1080 ? references.copy2160 : references.copy1080,
+                references.polyline);
+  return text;
+}
 
 struct Scene {
   PlotFrame frame;
-  QImage window = platform::makeBitmap(screenW, screenH, Qt::black);
-  QImage absPicture = platform::makeBitmap(screenW, screenH, Qt::black);
+  QImage window, absPicture;
   QImage graphPicture, derivativePicture, secondPicture, combined;
 
-  explicit Scene(int scaleItem) {
+  Scene(int scaleItem, int screenW, int screenH)
+      : window(platform::makeBitmap(screenW, screenH, Qt::black)),
+        absPicture(platform::makeBitmap(screenW, screenH, Qt::black)) {
     frame.clientWidth = screenW;
     frame.clientHeight = screenH;
     frame.unitaGriglia = screenW / 20;
@@ -39,11 +101,11 @@ struct Scene {
   }
 
   // The drawing of f as the tool does it: axes, the curve and |f|, the
-  // saved pictures, the zero search.
+  // saved pictures (sharing their pixels until drawn on), the zero search.
   void drawF() {
     platform::Canvas win(&window);
     disegnaAssi(win, frame, false);
-    absPicture = window.copy();
+    absPicture = window;
     const Evaluator f = engineEvaluator();
     const GraphDrawing g = drawGraph(frame, f);
     win.setPenColor(colours::yellow);
@@ -51,10 +113,10 @@ struct Scene {
     platform::Canvas abs(&absPicture);
     abs.setPenColor(colours::aqua);
     drawSegments(abs, g.absF);
-    graphPicture = window.copy();
-    derivativePicture = graphPicture.copy();
-    secondPicture = graphPicture.copy();
-    combined = graphPicture.copy();
+    graphPicture = window;
+    derivativePicture = graphPicture;
+    secondPicture = graphPicture;
+    combined = graphPicture;
     benchmark::DoNotOptimize(searchZeros(frame, f));
   }
 
@@ -64,7 +126,7 @@ struct Scene {
     const Evaluator f = engineEvaluator();
     win.setPenColor(colours::lime);
     drawSegments(win, drawDerivative(frame, f));
-    derivativePicture = window.copy();
+    derivativePicture = window;
     platform::Canvas(&combined).draw(0, 0, derivativePicture, platform::CopyMode::Or);
     benchmark::DoNotOptimize(searchExtrema(frame, f));
   }
@@ -75,14 +137,15 @@ struct Scene {
     const Evaluator f = engineEvaluator();
     win.setPenColor(colours::fuchsia);
     drawSegments(win, drawSecondDerivative(frame, f));
-    secondPicture = window.copy();
+    secondPicture = window;
     platform::Canvas(&combined).draw(0, 0, secondPicture, platform::CopyMode::Or);
     benchmark::DoNotOptimize(searchInflections(frame, f));
   }
 };
 
 void fullDrawing(benchmark::State& state, int scaleItem, int which, const char* budget) {
-  Scene scene(scaleItem);
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  Scene scene(scaleItem, w, h);
   scene.drawF();
   for (auto _ : state) {
     switch (which) {
@@ -97,31 +160,55 @@ void fullDrawing(benchmark::State& state, int scaleItem, int which, const char* 
         break;
     }
   }
-  state.SetLabel(budget);
+  state.SetLabel(label(budget, h));
+}
+
+const char* drawingBudget(const benchmark::State& state) {
+  return state.range(1) > 1080 ? "16 ms" : "4 ms";
 }
 
 void BM_GraphOfF(benchmark::State& s) {
-  fullDrawing(s, 3, 0, "budget 16 ms (one frame)");
+  fullDrawing(s, 3, 0, drawingBudget(s));
 }
 void BM_FirstDerivative(benchmark::State& s) {
-  fullDrawing(s, 3, 1, "budget 16 ms (one frame)");
+  fullDrawing(s, 3, 1, drawingBudget(s));
 }
 void BM_SecondDerivative(benchmark::State& s) {
-  fullDrawing(s, 3, 2, "budget 16 ms (one frame)");
+  fullDrawing(s, 3, 2, drawingBudget(s));
 }
 void BM_GraphOfF_Scale10(benchmark::State& s) {
-  fullDrawing(s, 6, 0, "budget 100 ms");
+  fullDrawing(s, 6, 0, "100 ms");
 }
 void BM_FirstDerivative_Scale10(benchmark::State& s) {
-  fullDrawing(s, 6, 1, "budget 100 ms");
+  fullDrawing(s, 6, 1, "100 ms");
 }
 void BM_SecondDerivative_Scale10(benchmark::State& s) {
-  fullDrawing(s, 6, 2, "budget 100 ms");
+  fullDrawing(s, 6, 2, "100 ms");
+}
+
+// The references themselves.
+void BM_CopyOnePicture(benchmark::State& state) {
+  const QImage picture = platform::makeBitmap(static_cast<int>(state.range(0)),
+                                              static_cast<int>(state.range(1)), Qt::black);
+  for (auto _ : state) {
+    QImage copy = picture.copy();
+    benchmark::DoNotOptimize(copy.constBits());
+  }
+}
+void BM_Polyline1920Points(benchmark::State& state) {
+  QImage picture = platform::makeBitmap(1920, 1080, Qt::black);
+  platform::Canvas canvas(&picture);
+  canvas.setPenColor(colours::yellow);
+  const std::vector<QPoint> points = curvePoints();
+  for (auto _ : state) {
+    canvas.polyline(points);
+    benchmark::DoNotOptimize(picture.constBits());
+  }
 }
 
 // One tick: the saved f' picture restored, one sample of f', the tangent.
 void BM_TangentTick(benchmark::State& state) {
-  Scene scene(3);
+  Scene scene(3, 1920, 1080);
   scene.drawF();
   platform::Canvas win(&scene.window);
   platform::Canvas deriv(&scene.derivativePicture);
@@ -156,24 +243,28 @@ void BM_TangentTick(benchmark::State& state) {
     region = segmentBounds(t.tangent) | segmentBounds(t.derivative);
     regionValid = true;
   }
-  state.SetLabel("budget 1 ms");
+  state.SetLabel(label("0.2 ms", 1080));
 }
 
 }  // namespace
 
-BENCHMARK(BM_GraphOfF)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FirstDerivative)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SecondDerivative)->Unit(benchmark::kMillisecond);
+#define SCREENS ->Args({1920, 1080})->Args({3840, 2160})
+BENCHMARK(BM_CopyOnePicture) SCREENS->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Polyline1920Points)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GraphOfF) SCREENS->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstDerivative) SCREENS->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SecondDerivative) SCREENS->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TangentTick)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GraphOfF_Scale10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FirstDerivative_Scale10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SecondDerivative_Scale10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphOfF_Scale10)->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstDerivative_Scale10)->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SecondDerivative_Scale10)->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   angleFactor = 1;
   benchmark::Initialize(&argc, argv);
+  measureReferences();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

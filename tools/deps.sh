@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, running and testing need,
 # when any of them is missing.
 set -euo pipefail
-packages=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev
+packages=(cmake make g++ clang clang-format pkg-config qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   fonts-dejavu-core xvfb xauth icewm)
 missing=()

@@ -1,26 +1,40 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test.
+# Builds everything and runs every test: with gcc (and the benchmarks, once,
+# briefly), with clang, and with gcc and the address and undefined-behaviour
+# sanitizers. Warnings are errors; the sources must follow .clang-format.
+# CALVORA_JOBS sets the number of parallel jobs (all the processors).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh
-jobs=$(nproc)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$jobs"
+jobs=${CALVORA_JOBS:-$(nproc)}
+tools/format.sh --check
+
 export QT_QPA_PLATFORM=offscreen
-export CALVORA_GALLERY="$PWD/build/gallery"
-mkdir -p "$CALVORA_GALLERY"
-ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
+export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+# build_and_test <build dir> <cmake options...>
+build_and_test() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALVORA_WERROR=ON "$@"
+  cmake --build "$dir" -j "$jobs"
+  mkdir -p "$dir/gallery"
+  CALVORA_GALLERY="$PWD/$dir/gallery" ctest --test-dir "$dir" --output-on-failure -j "$jobs" \
+    --timeout 300
+}
+
+build_and_test build
 # The benchmarks run once, briefly, so that they keep building and working.
 for b in build/bench/bench_*; do
   if [[ -f $b && -x $b ]]; then
     "$b" --benchmark_min_time=0.01
   fi
 done
-echo "Gallery: $CALVORA_GALLERY"
+echo "Gallery: $PWD/build/gallery"
+
+# The same tests built with clang.
+build_and_test build-clang -DCMAKE_CXX_COMPILER=clang++ -DCALVORA_BENCH=OFF
 
 # The same tests built with the address and undefined-behaviour sanitizers.
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALVORA_SANITIZE=ON -DCALVORA_BENCH=OFF
-cmake --build build-sanitize -j "$jobs"
-export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-CALVORA_GALLERY="$PWD/build-sanitize/gallery" ctest --test-dir build-sanitize --output-on-failure -j "$jobs" --timeout 300
+build_and_test build-sanitize -DCALVORA_SANITIZE=ON -DCALVORA_BENCH=OFF

@@ -16,6 +16,7 @@
 #include "core/colours.h"
 #include "core/compiledformula.h"
 #include "core/guardedhandlers.h"
+#include "core/sharedstate.h"
 #include "core/strumento.h"
 #include "core/tabletext.h"
 #include "platform/application.h"
@@ -33,6 +34,10 @@ void resetCalculator() {
   calculatorMemory = 0;
   calculatorMemoryText.clear();
 }
+
+namespace {
+const SharedStateReset calculatorReset(resetCalculator);
+}  // namespace
 
 std::string calculatorResultText(Extended value) {
   if (std::isnan(value)) return " Nan";

@@ -9,11 +9,17 @@
 
 #include "platform/win1252.h"
 
+#include "core/sharedstate.h"
+
 TConfigRecord configRecord;
 
 void resetConfigRecord() {
   configRecord = TConfigRecord{};
 }
+
+namespace {
+const SharedStateReset configReset(resetConfigRecord);
+}  // namespace
 
 ConfigBytes encodeConfigRecord(const TConfigRecord& record) {
   ConfigBytes bytes{};

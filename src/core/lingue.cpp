@@ -11,6 +11,7 @@
 
 #include "core/configurazione.h"
 #include "core/menutexts.h"
+#include "core/sharedstate.h"
 #include "core/texttables.h"
 #include "platform/win1252.h"
 
@@ -327,6 +328,10 @@ void resetLanguageTables() {
   for (int column = 0; column < 4; ++column) languageNameTexts.setCell(0, column, "");
   languageLines.clear();
 }
+
+namespace {
+const SharedStateReset languageReset(resetLanguageTables);
+}  // namespace
 
 void setLanguageFileChooser(LanguageFileChooser chooser) {
   fileChooser() = std::move(chooser);

@@ -20,6 +20,7 @@
 #include <map>
 
 #include "core/guardedhandlers.h"
+#include "core/sharedstate.h"
 #include "core/tabletext.h"
 #include "platform/canvas.h"
 #include "platform/help.h"
@@ -29,6 +30,13 @@
 #include "platform/win1252.h"
 
 Byte viewMode = 0;
+
+namespace {
+void resetViewMode() {
+  viewMode = 0;
+}
+const SharedStateReset viewModeReset(resetViewMode);
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // The tool table.

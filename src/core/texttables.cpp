@@ -1,7 +1,7 @@
 #include "core/texttables.h"
 
 #include "core/vgenerale.h"
-#include "platform/win1252.h"
+#include "platform/win1252text.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "core/vgenerale.h"
 
 #include "core/engineprogram.h"
-#include "core/vgeneralestato.h"
+#include "core/sharedstate.h"
 
 Byte language = 1;
 bool showHints = true;
@@ -47,7 +47,10 @@ std::array<std::string, 3> coefTexts;
 std::array<Single, 4> arrowX{};
 std::array<Single, 4> arrowY{};
 
-void resetSharedState() {
+namespace {
+
+// The variables above, and the engine's own, back to their start values.
+void resetGeneralState() {
   language = 1;
   showHints = true;
   toolClosed.fill(true);
@@ -74,11 +77,12 @@ void resetSharedState() {
   angleFactor = 1;
   pointDefined = false;
   resetEngineState();
-  resetTransformationState();
 }
 
-namespace {
+// The start values before main(), and again at every resetSharedState().
 struct Initialization {
-  Initialization() { resetSharedState(); }
+  Initialization() { resetGeneralState(); }
 } initialization;
+const SharedStateReset generalReset(resetGeneralState);
+
 }  // namespace

@@ -136,6 +136,8 @@ extern std::array<std::string, 3> coefTexts;
 extern std::array<Single, 4> arrowX;
 extern std::array<Single, 4> arrowY;
 
-// The unit's initialization: every variable back to its start value.
-// It runs once before main(); tests call it to start afresh.
+// Every unit's shared variables back to their start values: this unit's
+// (which also get them once before main()), the engine's and those of each
+// unit that registers its reset (core/sharedstate.h). Tests call it to
+// start afresh.
 void resetSharedState();

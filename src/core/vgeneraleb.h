@@ -7,3 +7,6 @@
 extern Extended coefValueA;
 extern Extended coefValueB;
 extern Extended coefValueC;
+
+// The three back to 0 (one of resetSharedState's).
+void resetCoefficients();

@@ -1,5 +1,7 @@
 #include "core/vgeneralestato.h"
 
+#include "core/sharedstate.h"
+
 // Constant-initialised, so that they hold their start values before any
 // unit's initialization runs.
 constinit std::int8_t symmetryCentreX = 0;
@@ -29,3 +31,7 @@ void resetTransformationState() {
   showAxes = false;
   divisionCount = 0;
 }
+
+namespace {
+const SharedStateReset transformationReset(resetTransformationState);
+}  // namespace

@@ -39,5 +39,5 @@ extern bool affineImageReady;
 extern bool showAxes;
 extern int divisionCount;
 
-// Every variable above back to its start value (part of resetSharedState).
+// Every variable above back to its start value (one of resetSharedState's).
 void resetTransformationState();

@@ -13,6 +13,7 @@
 #include "core/colours.h"
 #include "core/guardedhandlers.h"
 #include "core/tabletext.h"
+#include "core/sharedstate.h"
 #include "core/vgeneralestato.h"
 #include "graphs/entrychecks.h"
 #include "graphs/immissione.h"
@@ -29,6 +30,15 @@ namespace graphs {
 
 std::string graphFunctionText = "x^3 + 2x^2 - x - 2";
 DialogHintMemory fpoliDialogHints;
+
+namespace {
+void resetGraphTool() {
+  graphFunctionText = "x^3 + 2x^2 - x - 2";
+  fpoliDialogHints = DialogHintMemory{};
+}
+const SharedStateReset graphToolReset(resetGraphTool);
+}  // namespace
+
 Tfpoli* fpoli = nullptr;
 
 namespace {
@@ -159,7 +169,7 @@ void Tfpoli::showPicture(const QImage& picture) {
 }
 
 void Tfpoli::copyWindowInto(QImage& picture) {
-  picture = backingImage().copy();
+  picture = backingImage();
 }
 
 void Tfpoli::orInto(QImage& target, const QImage& source) {
@@ -307,10 +317,10 @@ void Tfpoli::drawF() {
   Progresso->hide();
 
   copyWindowInto(graphPicture());
-  derivativePicture() = graphPicture().copy();
+  derivativePicture() = graphPicture();
   derivativeCanvas_->setImage(&derivativePicture());
-  secondDerivativePicture() = graphPicture().copy();
-  combinedPicture() = graphPicture().copy();
+  secondDerivativePicture() = graphPicture();
+  combinedPicture() = graphPicture();
 
   zeros_ = searchZeros(frame_, f);
   endExpression();

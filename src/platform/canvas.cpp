@@ -380,6 +380,10 @@ void Canvas::fillRect(const QRect& r) {
 }
 
 void Canvas::clear(QColor color) {
+  // A picture that shares its pixels with another gets pixels of its own
+  // without copying the ones it is about to cover.
+  if (!image_->isNull() && !image_->isDetached())
+    *image_ = QImage(image_->size(), QImage::Format_RGB32);
   image_->fill(rgbOf(color));
 }
 
@@ -439,9 +443,11 @@ void Canvas::conic(int kind, int x1, int y1, int x2, int y2, int x3, int y3, int
     double py = std::clamp(p.second, double(e.y1), double(e.y2) - 0.5);
     return QPoint(static_cast<int>(std::floor(px)), static_cast<int>(std::floor(py)));
   };
-  const auto [sx, sy] = rayPoint(start);
-  const auto [ex, ey] = rayPoint(start + sweep);
-  const auto [mx, my] = rayPoint(start + sweep / 2);
+  // Plain variables, not structured bindings: the lambdas below use them.
+  const std::pair<double, double> s = rayPoint(start), e2 = rayPoint(start + sweep),
+                                  m = rayPoint(start + sweep / 2);
+  const double sx = s.first, sy = s.second, ex = e2.first, ey = e2.second, mx = m.first,
+               my = m.second;
   const QPoint sp = pixelOf({sx, sy}), ep = pixelOf({ex, ey});
   const QPoint centre(static_cast<int>(std::floor(cx)), static_cast<int>(std::floor(cy)));
   // The chord keeps the side of the line S-E where the arc's middle lies.
@@ -625,6 +631,13 @@ void Canvas::copyRect(const QRect& dest, const QImage& source, const QRect& sour
                       CopyMode mode) {
   const QRect d = dest.normalized(), s = sourceRect.normalized();
   if (d.isEmpty() || s.isEmpty()) return;
+  // A whole picture copied onto a picture of its size shares its pixels
+  // until one of the two is drawn on.
+  if (mode == CopyMode::Copy && clip_ == nullptr && source.format() == QImage::Format_RGB32 &&
+      d == image_->rect() && s == d && source.size() == image_->size()) {
+    if (source.constBits() != image_->constBits()) *image_ = source;
+    return;
+  }
   // Copying within one picture reads the source as it was.
   QImage copy;
   const QImage* src = &source;

@@ -87,6 +87,28 @@ std::int64_t Round(long double value) {
   return static_cast<std::int64_t>(r);
 }
 
+std::int64_t Round(double value) {
+  // Outside [-2^63, 2^63), NaN and the infinities included.
+  if (!(value >= -9223372036854775808.0 && value < 9223372036854775808.0))
+    raiseRuntimeError(kInvalidFloatOperation);
+  // Below 2^52 adding and taking away 2^52 leaves the nearest integer, in
+  // the rounding mode in force as nearbyint does (halves to even by
+  // default); from 2^52 on every double is whole. Doubles are evaluated in
+  // double on every target the program builds for.
+  static_assert(FLT_EVAL_METHOD == 0);
+  constexpr double kTwo52 = 4503599627370496.0;
+  double r = value;
+  if (value >= 0 && value < kTwo52)
+    r = (value + kTwo52) - kTwo52;
+  else if (value < 0 && value > -kTwo52)
+    r = (value - kTwo52) + kTwo52;
+  return static_cast<std::int64_t>(r);
+}
+
+int RoundInt(double value) {
+  return checkedInt(Round(value));
+}
+
 std::int64_t Trunc(long double value) {
   requireInt64(value);
   return static_cast<std::int64_t>(std::trunc(value));

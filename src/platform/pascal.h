@@ -10,13 +10,30 @@
 
 namespace platform {
 
-// Nearest integer, halves to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
+// Nearest integer, halves to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2). A Single
+// or a double is rounded in double, with the same result as in long double.
 std::int64_t Round(long double value);
+std::int64_t Round(double value);
+inline std::int64_t Round(float value) {
+  return Round(static_cast<double>(value));
+}
+template <std::integral T>
+std::int64_t Round(T value) {
+  return Round(static_cast<long double>(value));
+}
 // Toward zero.
 std::int64_t Trunc(long double value);
 // Round/Trunc into a 32-bit Integer (a pixel coordinate, a position); a value
 // outside its range raises RuntimeError.
 int RoundInt(long double value);
+int RoundInt(double value);
+inline int RoundInt(float value) {
+  return RoundInt(static_cast<double>(value));
+}
+template <std::integral T>
+int RoundInt(T value) {
+  return RoundInt(static_cast<long double>(value));
+}
 int TruncInt(long double value);
 // The integer part and the fractional part, as reals (Int(-2.7) = -2,
 // Frac(-2.7) = -0.7).

@@ -31,13 +31,4 @@ std::string toWin1252(const QString& text) {
   return out;
 }
 
-std::string utf8ToWin1252(std::string_view utf8) {
-  return toWin1252(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
-}
-
-std::string win1252ToUtf8(std::string_view text) {
-  QByteArray bytes = fromWin1252(text).toUtf8();
-  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
-}
-
 }  // namespace platform

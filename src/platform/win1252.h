@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/win1252text.h"
+
 namespace platform {
 
 QString fromWin1252(std::string_view text);
 // Characters that Windows-1252 cannot hold become '?'.
 std::string toWin1252(const QString& text);
-std::string utf8ToWin1252(std::string_view utf8);
-std::string win1252ToUtf8(std::string_view text);
 
 }  // namespace platform

@@ -29,7 +29,6 @@ class TcombinaTest : public ToolWindowTest<Tcombina> {
   QImage picture() { return w->backingImage(); }
 };
 
-const QColor black(0, 0, 0);
 const QColor yellow(255, 255, 0);
 
 }  // namespace

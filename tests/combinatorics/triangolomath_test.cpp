@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win1252.h"
+#include "platform/win1252text.h"
 
 using namespace combinatorics;
 

@@ -290,6 +290,45 @@ TEST(Canvas, CopyRectStretchesAndOverlaps) {
   EXPECT_EQ(at(c, 4, 0), 0x0000ffu);
 }
 
+// Saved pictures share their pixels until one of them is drawn on; a
+// drawing never shows through to a picture saved before it.
+TEST(Canvas, SavedPicturesShareUntilDrawnOn) {
+  QImage window = platform::makeBitmap(40, 20, kBlack);
+  Canvas win(&window);
+  win.setPenColor(kRed);
+  win.moveTo(0, 5);
+  win.lineTo(40, 5);
+  QImage saved = window;  // as a tool saves its picture
+  EXPECT_EQ(saved.constBits(), window.constBits());
+
+  win.setPenColor(kBlue);
+  win.moveTo(0, 10);
+  win.lineTo(40, 10);
+  EXPECT_NE(saved.constBits(), window.constBits());
+  EXPECT_EQ(saved.pixel(3, 10) & 0xffffff, kBlack.rgb() & 0xffffff);
+  EXPECT_EQ(saved.pixel(3, 5) & 0xffffff, kRed.rgb() & 0xffffff);
+
+  // Restoring a whole picture shares it again; clearing the window then
+  // leaves the picture as it was.
+  win.draw(0, 0, saved);
+  EXPECT_EQ(saved.constBits(), window.constBits());
+  EXPECT_EQ(at(win, 3, 10), kBlack.rgb() & 0xffffff);
+  win.clear(kWhite);
+  EXPECT_EQ(at(win, 3, 5), kWhite.rgb() & 0xffffff);
+  EXPECT_EQ(saved.pixel(3, 5) & 0xffffff, kRed.rgb() & 0xffffff);
+
+  // A part of a picture, an Or, or a clipped copy still copies pixels.
+  win.copyRect(QRect(0, 0, 40, 10), saved, QRect(0, 0, 40, 10));
+  EXPECT_EQ(at(win, 3, 5), kRed.rgb() & 0xffffff);
+  EXPECT_EQ(at(win, 3, 15), kWhite.rgb() & 0xffffff);
+  EXPECT_NE(saved.constBits(), window.constBits());
+  win.setClipRect(0, 0, 20, 20);
+  win.clear(kWhite);
+  win.draw(0, 0, saved);
+  EXPECT_EQ(at(win, 3, 5), kRed.rgb() & 0xffffff);
+  EXPECT_EQ(at(win, 30, 5), kWhite.rgb() & 0xffffff);
+}
+
 TEST(Canvas, PolygonFillsItsInside) {
   Canvas c(20, 20);
   c.setBrush({kRed, BrushStyle::Solid});

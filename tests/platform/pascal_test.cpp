@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
+#include <random>
+#include <vector>
 
 #include "platform/pascal.h"
 #include "platform/runtimeerror.h"
@@ -28,6 +33,96 @@ TEST(Pascal, RoundTruncIntFrac) {
   }
   EXPECT_NEAR(static_cast<double>(platform::Frac(-2.75L)), -0.75, 1e-15);
   EXPECT_NEAR(static_cast<double>(platform::Frac(3.25L)), 0.25, 1e-15);
+}
+
+namespace {
+
+// The outcome of a rounding: the integer, or nothing when it raised.
+template <typename T>
+std::optional<std::int64_t> roundedOrRaised(T v) {
+  try {
+    return platform::Round(v);
+  } catch (const RuntimeError&) {
+    return std::nullopt;
+  }
+}
+
+template <typename T>
+std::optional<int> roundedIntOrRaised(T v) {
+  try {
+    return platform::RoundInt(v);
+  } catch (const RuntimeError&) {
+    return std::nullopt;
+  }
+}
+
+// Halves, their neighbours on either side, the edges of the ranges where
+// every double is whole (2^52, 2^53) or no integer holds the value (2^31,
+// 2^63), and values that no conversion can take.
+std::vector<double> roundingTable() {
+  std::vector<double> table;
+  const double inf = std::numeric_limits<double>::infinity();
+  auto withNeighbours = [&](double v) {
+    for (double s : {v, -v}) {
+      table.push_back(s);
+      table.push_back(std::nextafter(s, inf));
+      table.push_back(std::nextafter(s, -inf));
+    }
+  };
+  for (double base : {0.0, 1.0, 2.0, 3.0, 10.0, 1023.0, 1e6, 2147483647.0, 2147483648.0, 1e15})
+    withNeighbours(base + 0.5);
+  for (double v : {0.0, 0.25, 0.75, 1.0, 1e-300, 4503599627370496.0, 4503599627370497.0,
+                   9007199254740992.0, 9007199254740993.0, 2147483647.0, 2147483648.0,
+                   -2147483648.0, 4611686018427387904.0, 9223372036854775808.0, 1e19, 1e300,
+                   std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min()})
+    withNeighbours(v);
+  table.push_back(inf);
+  table.push_back(-inf);
+  table.push_back(std::numeric_limits<double>::quiet_NaN());
+  std::mt19937_64 random(12);
+  std::uniform_real_distribution<double> spread(-3e6, 3e6);
+  for (int i = 0; i < 2000; ++i) table.push_back(spread(random));
+  for (int i = 0; i < 2000; ++i) table.push_back(std::round(spread(random)) + 0.5);
+  return table;
+}
+
+}  // namespace
+
+// A Single or a double rounds in double: the same integers as the Extended
+// rounding, and the same errors.
+TEST(Pascal, RoundingInDoubleMatchesExtended) {
+  EXPECT_EQ(platform::Round(0.49999999999999994), 0);
+  EXPECT_EQ(platform::Round(2.5), 2);
+  EXPECT_EQ(platform::Round(-3.5), -4);
+  EXPECT_EQ(platform::Round(4503599627370497.0), 4503599627370497);
+  EXPECT_EQ(platform::Round(2.5f), 2);
+  EXPECT_EQ(platform::Round(8388609.0f), 8388609);
+  EXPECT_EQ(platform::RoundInt(-2147483648.5), -2147483648);
+  EXPECT_THROW(platform::RoundInt(2147483647.5), RuntimeError);
+  EXPECT_THROW(platform::Round(9223372036854775808.0), RuntimeError);
+  EXPECT_EQ(platform::Round(-9223372036854775808.0), std::numeric_limits<std::int64_t>::min());
+  for (double v : roundingTable()) {
+    const auto extended = static_cast<long double>(v);
+    EXPECT_EQ(roundedOrRaised(v), roundedOrRaised(extended)) << v;
+    EXPECT_EQ(roundedIntOrRaised(v), roundedIntOrRaised(extended)) << v;
+    const auto single = static_cast<float>(v);
+    EXPECT_EQ(roundedOrRaised(single), roundedOrRaised(static_cast<long double>(single))) << v;
+    EXPECT_EQ(roundedIntOrRaised(single), roundedIntOrRaised(static_cast<long double>(single)))
+        << v;
+  }
+}
+
+// Like nearbyint, both follow the rounding mode in force.
+TEST(Pascal, RoundingInDoubleFollowsTheRoundingMode) {
+  const std::vector<double> table = roundingTable();
+  for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+    ASSERT_EQ(std::fesetround(mode), 0);
+    for (double v : table) {
+      const auto extended = static_cast<long double>(v);
+      EXPECT_EQ(roundedOrRaised(v), roundedOrRaised(extended)) << v << " mode " << mode;
+    }
+    std::fesetround(FE_TONEAREST);
+  }
 }
 
 TEST(Pascal, IntegerDivisionTruncatesTowardZero) {

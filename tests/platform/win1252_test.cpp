@@ -21,3 +21,20 @@ TEST(Win1252, KnownCharacters) {
   EXPECT_EQ(platform::utf8ToWin1252("“π” ≤ 😀 Œ"), std::string("\x93?\x94 ? ? \x8C"));
   EXPECT_EQ(platform::fromWin1252(std::string_view("a\0b", 3)).size(), 3);
 }
+
+// The Qt-free conversions of the text tables agree with Qt's code page on
+// every character of the Basic Multilingual Plane and beyond it.
+TEST(Win1252, TextConversionsAgreeWithQt) {
+  for (char32_t c = 1; c < 0x11000; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    const QString q = QString::fromUcs4(&c, 1);
+    const QByteArray utf8 = q.toUtf8();
+    const std::string_view text(utf8.constData(), static_cast<size_t>(utf8.size()));
+    ASSERT_EQ(platform::utf8ToWin1252(text), platform::toWin1252(q)) << static_cast<long>(c);
+  }
+  for (int c = 1; c < 256; ++c) {
+    const std::string byte(1, static_cast<char>(c));
+    const QByteArray viaQt = platform::fromWin1252(byte).toUtf8();
+    EXPECT_EQ(platform::win1252ToUtf8(byte), viaQt.toStdString()) << c;
+  }
+}
