@@ -35,7 +35,7 @@ TTextTable mainMenuTexts(
         {"&Numero di lati", "&Number of sides", "&Nombre de côtés"},                         // 26
         {"&Derivata", "&Derivative", "Dérivée"},                                             // 27
         {"Di&fferenziale", "Di&fferential", "Di&fférentielle"},                              // 28
-        {"&Integrale definito", "&Definite integral", "&Intégrale définie"},                  // 29
+        {"&Integrale definito", "&Definite integral", "&Intégrale définie"},                 // 29
         {"&Max e min", "&Max and min", "&Max et min"},                                       // 30
         {"&Angolo di visione massima", "&Angle of maximum vision",
          "&Angle de vision maximal"},  // 31
@@ -58,7 +58,7 @@ TTextTable mainMenuTexts(
         {"&Grafici", "&Graphs", "&Diagrammes"},                                           // 40
         {"&Funzioni", "&Functions", "&Fonctions"},                                        // 41
         {"Funzioni &parametriche", "&Parametric functions", "Fonctions &paramétriques"},  // 42
-        {"&Coordinate polari", "&Polar curves", "&Coordonnées polaires"},                  // 43
+        {"&Coordinate polari", "&Polar curves", "&Coordonnées polaires"},                 // 43
         {"Funzioni &inverse", "&Inverse functions ", "&Fonctions inverses"},              // 44
         {"&Superfici", "&Surfaces", "&Surfaces"},                                         // 45
         {"&Risoluzione grafica delle equazioni", "&Graphic resolution of the equations",
@@ -74,23 +74,23 @@ TTextTable mainMenuTexts(
         {"&Disequazioni", "&Inequalities", "&Inéquations"},                           // 54
         {"&Geometria", "&Geometry", "&Géométrie"},                                    // 55
         {"&Trasformazioni nel piano", "&Tranformations on the plane",
-         "&Transformations dans le plan"},                                                    // 56
+         "&Transformations dans le plan"},                                                     // 56
         {"&Rotazioni nello &spazio", "&Rotations in space", "&Rotations dans l'espace"},       // 57
         {"&Binomio di Newton", "&Newton's binomial", "&Binôme de Newton"},                     // 58
         {"&e-mail", "&e-mail", "&e-mail"},                                                     // 59
         {"&Sito web di Calvora", "Calvora &web site", "&Site web de Calvora"},                 // 60
         {"Carica un'altra &versione", "Load another &version", "Charger une autre &version"},  // 61
-        {"Lingua &predefinita", "&Default language", "Langue par &défaut"},                     // 62
+        {"Lingua &predefinita", "&Default language", "Langue par &défaut"},                    // 62
         {"&Vettori", "&Vectors", "&Vecteurs"},                                                 // 63
         {"&Operazioni", "Vector algebra", "Opérations sur les vecteurs"},                      // 64
         {"&Componenti cartesiane", "Cartesian components", "Composantes cartésiennes"},        // 65
         {"&Teorema di Lagrange", "Lagrange's &theorem", "&Théorème de Lagrange"},              // 66
         {"&Solidi di rotazione", "&Bodies of revolution", "&Solides de révolution"},           // 67
         {"&Trasformazioni delle funzioni", "&Transformations of the functions",
-         "&Transformations des fonctions"},                                // 68
-        {"&Aree", "&Areas", "&Aires"},                                     // 69
-        {"&Valor medio", "&First law of the mean", "&Valeur moyenne"},     // 70
-        {"&Serie", "&Series", "&Séries"},                                  // 71
-        {"&Sviluppo in serie", "&Expansion", "&Développement en série"},   // 72
+         "&Transformations des fonctions"},                                  // 68
+        {"&Aree", "&Areas", "&Aires"},                                       // 69
+        {"&Valor medio", "&First law of the mean", "&Valeur moyenne"},       // 70
+        {"&Serie", "&Series", "&Séries"},                                    // 71
+        {"&Sviluppo in serie", "&Expansion", "&Développement en série"},     // 72
         {"&Integrale di linea", "&Line integral", "&Intégrale curviligne"},  // 73
     });

@@ -12,8 +12,8 @@
 
 #include "core/colours.h"
 #include "core/guardedhandlers.h"
-#include "core/tabletext.h"
 #include "core/sharedstate.h"
+#include "core/tabletext.h"
 #include "core/vgeneralestato.h"
 #include "graphs/entrychecks.h"
 #include "graphs/immissione.h"
