@@ -32,6 +32,10 @@ Rgb rgb(Colour c) {
       return {0, 0, 128};
     case Colour::blue:
       return {0, 0, 255};
+    case Colour::maroon:
+      return {128, 0, 0};
+    case Colour::teal:
+      return {0, 128, 128};
   }
   return {0, 0, 0};
 }
@@ -106,6 +110,27 @@ Shape fillBorderShape(Point seed, Colour border, Colour fill) {
 Shape fillSurfaceShape(Point seed, Colour area, Colour fill) {
   Shape s = fillBorderShape(seed, area, fill);
   s.kind = Shape::Kind::fillSurface;
+  return s;
+}
+
+Shape arcShape(Colour pen, Point a, Point b, Point from, Point to, int penWidth) {
+  Shape s;
+  s.kind = Shape::Kind::arc;
+  s.pen = pen;
+  s.points = {a, b, from, to};
+  return widened(std::move(s), penWidth);
+}
+
+Shape pixelsShape(Colour pen, std::vector<Point> points) {
+  Shape s;
+  s.kind = Shape::Kind::pixels;
+  s.pen = pen;
+  s.points = std::move(points);
+  return s;
+}
+
+Shape widened(Shape s, int penWidth) {
+  s.penWidth = static_cast<std::uint8_t>(penWidth < 1 ? 1 : (penWidth > 3 ? 3 : penWidth));
   return s;
 }
 

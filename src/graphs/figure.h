@@ -25,6 +25,8 @@ enum class Colour : std::uint8_t {
   olive,
   navy,
   blue,
+  maroon,
+  teal,
 };
 
 struct Rgb {
@@ -34,6 +36,10 @@ struct Rgb {
 Rgb rgb(Colour c);
 
 enum class Stroke : std::uint8_t { solid, dotted };
+
+// How a figure's inside is filled: the brush colour all over, or its
+// colour in a cross-hatch with the picture left between the lines.
+enum class Hatch : std::uint8_t { solid, cross };
 
 // The fonts of the drawings' texts: the window's font, its bold form, and
 // "Symbol" (Greek letters).
@@ -50,11 +56,16 @@ struct Shape {
     fillBorder,   // flood fill from points[0] up to a border of colour `target`
     fillSurface,  // flood fill of the area of colour `target` around points[0]
     text,         // `text` with its top left corner at points[0]
+    arc,          // the arc of the ellipse bounded by points[0], points[1], counter-clockwise
+                  // from the ray through points[2] to the ray through points[3]
+    pixels,       // single pixels of the pen colour
   };
   Kind kind = Kind::polyline;
   Colour pen = Colour::white;    // lines, outlines and the text's colour
   Colour brush = Colour::black;  // figures' inside, fills, the text's background
   Stroke stroke = Stroke::solid;
+  std::uint8_t penWidth = 1;  // 1 to 3; wider pens are solid
+  Hatch hatch = Hatch::solid;
   Colour target = Colour::black;  // the flood fills' border or area colour
   TextFont font = TextFont::bold;
   std::string text;
@@ -74,6 +85,10 @@ Shape spokesShape(Colour pen, Point centre, const std::vector<Point>& ends);
 Shape polygonShape(Colour pen, Colour brush, std::vector<Point> points);
 Shape fillBorderShape(Point seed, Colour border, Colour fill);
 Shape fillSurfaceShape(Point seed, Colour area, Colour fill);
+Shape arcShape(Colour pen, Point a, Point b, Point from, Point to, int penWidth = 1);
+Shape pixelsShape(Colour pen, std::vector<Point> points);
+// The same shape drawn with a wider pen.
+Shape widened(Shape s, int penWidth);
 Shape textShape(Point at, std::string text, Colour colour, TextFont font = TextFont::bold,
                 Colour background = Colour::black);
 

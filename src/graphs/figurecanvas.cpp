@@ -12,9 +12,10 @@ QColor qColour(Colour c) {
 namespace {
 
 void setTools(platform::Canvas& canvas, const Shape& s) {
-  canvas.setPen({qColour(s.pen), 1,
+  canvas.setPen({qColour(s.pen), s.penWidth < 1 ? 1 : s.penWidth,
                  s.stroke == Stroke::dotted ? platform::PenStyle::Dot : platform::PenStyle::Solid});
-  canvas.setBrush({qColour(s.brush), platform::BrushStyle::Solid});
+  canvas.setBrush({qColour(s.brush), s.hatch == Hatch::cross ? platform::BrushStyle::Cross
+                                                             : platform::BrushStyle::Solid});
 }
 
 std::vector<QPoint> qPoints(const std::vector<Point>& points) {
@@ -62,6 +63,15 @@ void drawFigure(platform::Canvas& canvas, const Figure& figure) {
               p[0].x, p[0].y, qColour(s.target),
               s.kind == K::fillBorder ? platform::FillStyle::Border : platform::FillStyle::Surface);
         break;
+      case K::arc:
+        if (p.size() == 4)
+          canvas.arc(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y);
+        break;
+      case K::pixels: {
+        const QColor c = qColour(s.pen);
+        for (const Point& q : p) canvas.setPixel(q.x, q.y, c);
+        break;
+      }
       case K::text: {
         if (p.empty()) break;
         platform::Font font;
