@@ -190,8 +190,9 @@ VectorRun CartesModel::result() {
     run.picture = withComponents(tip0, 0);
     append(run.picture, withComponents(tip1, 1));
     append(run.picture, withComponents({RoundInt(rx) + c.x, RoundInt(ry) + c.y}, 2));
-    labels[2] = "R = (" + valueText(rx, 0) + "; " + valueText(-ry, 0) +
-                ") = " + valueText(std::hypot(static_cast<long double>(rx), static_cast<long double>(ry)), 0);
+    labels[2] =
+        "R = (" + valueText(rx, 0) + "; " + valueText(-ry, 0) + ") = " +
+        valueText(std::hypot(static_cast<long double>(rx), static_cast<long double>(ry)), 0);
   } else {
     const long double hw = layer.clientW / 2.0L, hh = layer.clientH / 2.0L;
     const long double ax = tip0.x - hw, ay = tip0.y - hh, bx = tip1.x - hw, by = tip1.y - hh;

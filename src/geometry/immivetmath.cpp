@@ -27,7 +27,8 @@ void UpDownField::place(int value) {
 }
 
 void UpDownField::step(int direction, int increment) {
-  const long long next = static_cast<long long>(position) + static_cast<long long>(direction) * increment;
+  const long long next =
+      static_cast<long long>(position) + static_cast<long long>(direction) * increment;
   if (next > max)
     position = wrap ? min : max;
   else if (next < min)

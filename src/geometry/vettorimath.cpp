@@ -145,7 +145,8 @@ Figure VectorLayer::grid() const {
   }
   const int cx = clientW / 2, cy = clientH / 2;
   for (int i = -(clientW / 20); i <= clientW / 20; ++i)
-    for (int j = -(clientH / 20); j <= clientH / 20; ++j) points.push_back({cx + 10 * i, cy + 10 * j});
+    for (int j = -(clientH / 20); j <= clientH / 20; ++j)
+      points.push_back({cx + 10 * i, cy + 10 * j});
   f.push_back(pixelsShape(Colour::silver, std::move(points)));
   f.push_back(lineShape(Colour::white, {0, cy}, {clientW, cy}));
   f.push_back(lineShape(Colour::white, {cx, 0}, {cx, clientH}));
@@ -418,8 +419,9 @@ void VectorModel::takeChoice(const NewDrawingChoice& choice) {
 Figure VectorModel::lineThrough(Point p, int i, Point, int penWidth) const {
   const long double w = layer.clientW, c = lineCos[static_cast<std::size_t>(i)],
                     s = lineSin[static_cast<std::size_t>(i)];
-  return {widened(lineShape(Colour::gray, at(p.x - w * c, p.y + w * s), at(p.x + w * c, p.y - w * s)),
-                  penWidth)};
+  return {
+      widened(lineShape(Colour::gray, at(p.x - w * c, p.y + w * s), at(p.x + w * c, p.y - w * s)),
+              penWidth)};
 }
 
 VectorRun VectorModel::startMouseInput(const NewDrawingChoice& choice) {
@@ -441,12 +443,14 @@ VectorRun VectorModel::dialogDrawing(const NewDrawingChoice& choice) {
   if (operation != componentsOp) {
     for (int i = 0; i < 2; ++i) {
       const auto k = static_cast<std::size_t>(i);
-      append(run.picture, layer.arrow(startX[k], startY[k], endX[k], endY[k], i, ArrowTarget::picture));
+      append(run.picture,
+             layer.arrow(startX[k], startY[k], endX[k], endY[k], i, ArrowTarget::picture));
       modulusTexts[k] = valueText(modulusPx[k] / 10.0L, 3);
       labels[k] = "V" + digit(i) + " = " + modulusTexts[k];
     }
   } else {
-    append(run.picture, layer.arrow(startX[0], startY[0], endX[0], endY[0], 3, ArrowTarget::picture));
+    append(run.picture,
+           layer.arrow(startX[0], startY[0], endX[0], endY[0], 3, ArrowTarget::picture));
     modulusTexts[0] = valueText(modulusPx[0] / 10.0L, 3);
     labels[2] = "V = " + modulusTexts[0];
     for (int i = 1; i <= 2; ++i) {
@@ -613,7 +617,8 @@ void VectorModel::resultantRun(VectorRun& run) {
   const Point e1 = difference ? Point{startX[1], startY[1]} : Point{endX[1], endY[1]};
   const Point d1{e1.x - s1.x, e1.y - s1.y};
   const Point r{e0.x - s0.x + d1.x, e0.y - s0.y + d1.y};
-  const Point o = parallelogramRule ? Point{s1.x - s0.x, s1.y - s0.y} : Point{s1.x - e0.x, s1.y - e0.y};
+  const Point o =
+      parallelogramRule ? Point{s1.x - s0.x, s1.y - s0.y} : Point{s1.x - e0.x, s1.y - e0.y};
   const Point entered{startX[1], startY[1]}, enteredTip{endX[1], endY[1]};
   if (layer.zoomDivisor == 1 && (d1.x != 0 || d1.y != 0)) {
     run.picture = layer.arrow(entered, enteredTip, 2, ArrowTarget::picture);
@@ -626,7 +631,8 @@ void VectorModel::resultantRun(VectorRun& run) {
   }
   const Point far{s0.x + r.x, s0.y + r.y}, side{s0.x + d1.x, s0.y + d1.y};
   if (parallelogramRule && !parallelVectors(s0.x - e0.x, s0.y - e0.y, s1.x - e1.x, s1.y - e1.y))
-    run.after.push_back(polylineShape(Colour::gray, {layer.zoom(e0), layer.zoom(far), layer.zoom(side)}));
+    run.after.push_back(
+        polylineShape(Colour::gray, {layer.zoom(e0), layer.zoom(far), layer.zoom(side)}));
   if (parallelogramRule) {
     if (!(s1 == s0)) append(run.after, layer.arrow(s0, side, 1, ArrowTarget::picture));
   } else {

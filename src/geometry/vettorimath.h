@@ -151,7 +151,7 @@ struct IconInput {
   long double c = 0;
 };
 struct IconProjection {
-  int scale = 0;  // M; 0 when every extent rounds to 0
+  int scale = 0;    // M; 0 when every extent rounds to 0
   Point v0, v1, r;  // P(V0), P(V1), P(R) as offsets from the centre
   int height = 0;   // hz, the product vector's height
   int arcRadius = 0;

@@ -37,9 +37,8 @@ TEST(VectorArrow, DirectionsOfTheFourWaysAndOfAPoint) {
     double direction;
   };
   const Case cases[] = {
-      {0, -10, 4.712389}, {0, 10, 1.5707964}, {10, 0, 0.0},
-      {-10, 0, pi},       {0, 0, 1.5707964},  {-10, -10, 5 * pi / 4},
-      {10, -10, -pi / 4},
+      {0, -10, 4.712389}, {0, 10, 1.5707964},     {10, 0, 0.0},       {-10, 0, pi},
+      {0, 0, 1.5707964},  {-10, -10, 5 * pi / 4}, {10, -10, -pi / 4},
   };
   for (const Case& c : cases)
     EXPECT_NEAR(arrowDirection(0, 0, c.x1, c.y1), c.direction, 1e-6) << c.x1 << "," << c.y1;
@@ -182,7 +181,7 @@ TEST(VectorOperations, ParallelFlag) {
     bool parallel;
   };
   const Case cases[] = {
-      {10, 0, 0, 7, false},  {0, -3, 8, 0, false},  {10, 0, -20, 0, true},
+      {10, 0, 0, 7, false},  {0, -3, 8, 0, false},   {10, 0, -20, 0, true},
       {10, 5, 20, 10, true}, {10, 5, 20, 11, false}, {0, 10, 0, -5, true},
       {0, 0, 5, 5, true},    {5, 5, 0, 0, true},     {100, 1, 100, 2, false},
   };
@@ -207,7 +206,9 @@ TEST(VectorOperations, SlideFramesWhereTRoundsToEven) {
 }
 
 TEST(VectorOperations, DecompositionAlongTwoLines) {
-  auto u = [](double deg) { return std::pair{std::cos(deg * pi / 180), -std::sin(deg * pi / 180)}; };
+  auto u = [](double deg) {
+    return std::pair{std::cos(deg * pi / 180), -std::sin(deg * pi / 180)};
+  };
   // V0 at 30 degrees (window pixels, y down) on lines at 30 and 150.
   const auto [a1x, a1y] = u(30);
   const auto [a2x, a2y] = u(150);
@@ -235,7 +236,7 @@ TEST(VectorOperations, TextsNeverLoseWholeDigits) {
   EXPECT_EQ(valueText(10.0, 3), "10.000");
   EXPECT_EQ(valueText(100.25, 3), "100.25");
   EXPECT_EQ(valueText(-518400, 0), "-518400");
-  EXPECT_EQ(valueText(-1234.5678, 3), "-1234.");  // decimals first, the point kept as cut
+  EXPECT_EQ(valueText(-1234.5678, 3), "-1234.");    // decimals first, the point kept as cut
   EXPECT_EQ(crossProduct(100, 0, 0, -100), 10000);  // counter-clockwise
   EXPECT_EQ(crossProduct(100, 0, 0, 100), -10000);
 }
@@ -365,7 +366,7 @@ TEST_F(VectorWindow, ProductSignAndThePlaneOfTheIcon) {
   std::tie(plane, product) = order(run.icon);
   EXPECT_GT(plane, product);
   EXPECT_GT(shafts(run.icon)[0].to.y, m.layer.iconHalf);  // points down
-  run = productOf(200, 0);  // parallel: c = 0, a flat plane
+  run = productOf(200, 0);                                // parallel: c = 0, a flat plane
   EXPECT_EQ(m.labels[2], "R = 0.000");
 }
 
@@ -441,7 +442,7 @@ TEST_F(VectorWindow, MouseInputAndIgnoredPresses) {
   m.release(160, 370);
   EXPECT_EQ(m.noteText, captionTexts[115]);
   EXPECT_EQ(m.labels[0], "V0 = 6.708");  // sqrt(60^2 + 30^2) / 10
-  m.press(900, 50);  // triangle rule with a common origin: from V0's tip
+  m.press(900, 50);                      // triangle rule with a common origin: from V0's tip
   EXPECT_EQ(m.startX[1], 160);
   EXPECT_EQ(m.startY[1], 370);
   m.release(200, 370);
