@@ -14,7 +14,6 @@ using graphs::lineShape;
 using graphs::pixelsShape;
 using graphs::polygonShape;
 using graphs::polylineShape;
-using graphs::rectangleShape;
 using graphs::widened;
 using platform::RoundInt;
 
@@ -214,6 +213,31 @@ Point VectorLayer::notePosition(int corner, int noteWidth, int noteHeight) const
   }
 }
 
+PixelBox figureBounds(const Figure& f, int margin) {
+  PixelBox b;
+  bool any = false;
+  for (const Shape& s : f)
+    for (const Point& p : s.points) {
+      if (!any) {
+        b = {p.x, p.y, p.x + 1, p.y + 1};
+        any = true;
+      }
+      b.left = std::min(b.left, p.x);
+      b.top = std::min(b.top, p.y);
+      b.right = std::max(b.right, p.x + 1);
+      b.bottom = std::max(b.bottom, p.y + 1);
+    }
+  if (!any) return {};
+  return {b.left - margin, b.top - margin, b.right + margin, b.bottom + margin};
+}
+
+PixelBox unite(const PixelBox& a, const PixelBox& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
 // ---- the icon's oblique view ----
 
 IconProjection obliqueProjection(const IconInput& in, int iconHalf) {
@@ -241,7 +265,11 @@ IconProjection obliqueProjection(const IconInput& in, int iconHalf) {
 
 Figure iconFigure(const VectorLayer& layer, const IconInput& in) {
   const int h = layer.iconHalf;
-  Figure f{rectangleShape(Colour::white, Colour::black, {0, 0}, {2 * h, 2 * h})};
+  // The frame: the square black inside a white border (the picture beyond
+  // the square never shows).
+  const int e = 2 * h - 1;
+  Figure f{graphs::clearShape(Colour::black),
+           polylineShape(Colour::white, {{0, 0}, {e, 0}, {e, e}, {0, e}, {0, 0}})};
   const IconProjection p = obliqueProjection(in, h);
   if (p.scale == 0) return f;
   const Point c{h, h};

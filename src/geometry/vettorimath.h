@@ -21,7 +21,9 @@
 //     model.layer.iconClick(); note click: model.layer.noteClick();
 //   Sequenza delle operazioni: model.layer.toggleSequence().
 // To run a VectorRun: draw `picture` into backPicture; for each figure of
-// `slide`: show the picture and draw the figure on the window; draw `after`
+// `slide`: show the picture (enough: copy the region unite(figureBounds(the
+// previous frame), figureBounds(this frame)) of it) and draw the figure on
+// the window; draw `after`
 // into backPicture; draw `icon` into iconPicture when iconDrawn; show the
 // picture; draw `window` on the window. Then the window shows the labels,
 // the note (noteVisible, noteText, pulsanteVisible), the icon panel
@@ -140,6 +142,15 @@ struct VectorLayer {
   void noteClick() { noteCorner = (noteCorner + 1) % 4; }
   void toggleSequence() { showSequence = !showSequence; }
 };
+
+// The pixels a figure's lines and figures can touch, widened by `margin`
+// (the region a window repaints to take a slide frame away).
+struct PixelBox {
+  int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom left out
+  bool empty() const { return right <= left || bottom <= top; }
+};
+PixelBox figureBounds(const Figure& f, int margin = 2);
+PixelBox unite(const PixelBox& a, const PixelBox& b);
 
 // The oblique view of the vector product drawn in the icon: the two vectors
 // and their sum as window-pixel components (y downward) and the product c

@@ -172,7 +172,10 @@ TEST(VectorIconView, ObliqueProjectionAndAnEmptyPicture) {
   EXPECT_EQ(p.arcRadius, 63);
   VectorLayer l;
   l.create(VectorTool::operations, W, H, top, bar);
-  EXPECT_EQ(iconFigure(l, IconInput{}).size(), 1u);  // M = 0: the frame only
+  const Figure frame = iconFigure(l, IconInput{});  // M = 0: the frame only
+  ASSERT_EQ(frame.size(), 2u);
+  EXPECT_EQ(frame[0].kind, K::clear);
+  EXPECT_EQ(frame[1].points.back(), (Point{0, 0}));
 }
 
 TEST(VectorOperations, ParallelFlag) {
