@@ -531,3 +531,37 @@ TEST(VectorTexts, DesignTextsInItalianAndTheTablesOtherwise) {
 
 }  // namespace
 }  // namespace geometry
+
+namespace geometry {
+namespace {
+
+TEST_F(VectorWindow, PointVectorsAreDrawnAsPoints) {
+  m.modulusPx = {0, 0};
+  DativetForm f = openDativet(m, resultantOp);
+  f.modulus[0].position = 0;
+  f.modulus[1].position = 0;
+  commitDativet(f, m);
+  NewDrawingChoice c;
+  c.inputByDialog = true;
+  m.dialogDrawing(c);
+  VectorRun run = m.result();
+  EXPECT_TRUE(run.slide.empty());  // V1 of length zero does not slide
+  EXPECT_EQ(m.labels[2], "R = 0.000");
+  // The product of two points: c = 0 and an icon of its frame only.
+  c.operation = productOp;
+  commitDativet(openDativet(m, productOp), m);
+  m.dialogDrawing(c);
+  run = m.result();
+  EXPECT_EQ(m.labels[2], "R = 0.000");
+  EXPECT_EQ(run.icon.size(), 2u);
+  // Components of a point: two zero components.
+  c.operation = componentsOp;
+  commitDativet(openDativet(m, componentsOp), m);
+  m.dialogDrawing(c);
+  m.result();
+  EXPECT_EQ(m.labels[0], "V = 0.000");
+  EXPECT_EQ(m.labels[1], "V = 0.000");
+}
+
+}  // namespace
+}  // namespace geometry
