@@ -444,7 +444,7 @@ void VectorModel::takeChoice(const NewDrawingChoice& choice) {
   updateEnabled = false;
 }
 
-Figure VectorModel::lineThrough(Point p, int i, Point, int penWidth) const {
+Figure VectorModel::lineThrough(Point p, int i, int penWidth) const {
   const long double w = layer.clientW, c = lineCos[static_cast<std::size_t>(i)],
                     s = lineSin[static_cast<std::size_t>(i)];
   return {
@@ -486,7 +486,7 @@ VectorRun VectorModel::dialogDrawing(const NewDrawingChoice& choice) {
       const long double a = angleDeg[k + 1] * pi / 180;
       lineCos[k] = static_cast<Single>(std::cos(a));
       lineSin[k] = static_cast<Single>(std::sin(a));
-      append(run.picture, lineThrough({startX[0], startY[0]}, i, {}, 2));
+      append(run.picture, lineThrough({startX[0], startY[0]}, i, 2));
     }
     lineSin[0] = static_cast<Single>(std::sin(angleDeg[0] * pi / 180));
   }
@@ -538,7 +538,7 @@ VectorRun VectorModel::press(int X, int Y) {
   startX[k] = startX[0];
   startY[k] = startY[0];
   lineDirection(startX[k], startY[k], X, Y, lineSin[k], lineCos[k]);
-  run.window = lineThrough({X, Y}, pointIndex, {}, 1);
+  run.window = lineThrough({X, Y}, pointIndex, 1);
   return run;
 }
 
@@ -558,7 +558,7 @@ VectorRun VectorModel::move(int X, int Y) {
     run.window = {lineShape(vectorColour(layer.tool, colour), {startX[k], startY[k]}, {X, Y})};
   } else {
     lineDirection(startX[k], startY[k], X, Y, lineSin[k], lineCos[k]);
-    run.window = lineThrough({X, Y}, pointIndex, {}, 2);
+    run.window = lineThrough({X, Y}, pointIndex, 2);
   }
   endX[k] = X;
   endY[k] = Y;
@@ -595,7 +595,7 @@ VectorRun VectorModel::release(int X, int Y) {
     labels[2] = "V = " + modulusTexts[0];
   } else {
     lineDirection(startX[k], startY[k], X, Y, lineSin[k], lineCos[k]);
-    run.picture = lineThrough({X, Y}, pointIndex, {}, 2);
+    run.picture = lineThrough({X, Y}, pointIndex, 2);
   }
   if (pointIndex == 2) {
     drawingCursor = false;
@@ -708,7 +708,7 @@ void VectorModel::componentsRun(VectorRun& run) {
   const Point s0{startX[0], startY[0]}, e0{endX[0], endY[0]};
   run.picture = layer.arrow(s0, e0, 3, ArrowTarget::picture);
   const Point zs = layer.zoom(s0);
-  for (int i = 1; i <= 2; ++i) append(run.picture, lineThrough(zs, i, {}, 1));
+  for (int i = 1; i <= 2; ++i) append(run.picture, lineThrough(zs, i, 1));
   // Directions of the lines in window pixels (y downward).
   const long double u1x = lineCos[1], u1y = -static_cast<long double>(lineSin[1]);
   const long double u2x = lineCos[2], u2y = -static_cast<long double>(lineSin[2]);

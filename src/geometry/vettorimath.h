@@ -302,7 +302,8 @@ struct VectorModel {
  private:
   void takeChoice(const NewDrawingChoice& choice);
   void finishNewDrawing();
-  Figure lineThrough(Point p, int i, Point through, int penWidth) const;
+  // The grey line i through p, clientW pixels to either side.
+  Figure lineThrough(Point p, int i, int penWidth) const;
   void resultantRun(VectorRun& run);
   void productRun(VectorRun& run);
   void componentsRun(VectorRun& run);
