@@ -11,16 +11,6 @@ namespace geometry {
 
 using platform::RoundInt;
 
-namespace {
-
-constexpr long double pi = 3.14159265358979323846264338327950288L;
-
-void append(Figure& to, const Figure& from) {
-  to.insert(to.end(), from.begin(), from.end());
-}
-
-}  // namespace
-
 void CartesModel::create(int W, int H, int topBar, int bottomBar) {
   *this = CartesModel{};
   layer.create(VectorTool::cartesian, W, H, topBar, bottomBar);
@@ -92,7 +82,7 @@ VectorRun CartesModel::dialogDrawing(int op) {
       componentXTexts[k] = valueText(endX[k] - c.x, 0);
       componentYTexts[k] = valueText(c.y - endY[k], 0);
     } else {
-      const long double a = angleDeg[k] * pi / 180;
+      const long double a = radians(angleDeg[k]);
       polarX[k] = static_cast<Single>(std::cos(a) * modulusPx[k]);
       polarY[k] = static_cast<Single>(std::sin(a) * modulusPx[k]);
       componentXTexts[k] = valueText(polarX[k], 0);

@@ -7,19 +7,6 @@
 
 namespace geometry {
 
-namespace {
-constexpr long double pi = 3.14159265358979323846264338327950288L;
-
-UpDownField field(int min, int max, bool wrap, int value) {
-  UpDownField f;
-  f.min = min;
-  f.max = max < min ? min : max;
-  f.wrap = wrap;
-  f.place(value);
-  return f;
-}
-}  // namespace
-
 VectorDialogTexts compoTexts() {
   VectorDialogTexts t;
   t.caption = captionTexts[111];
@@ -51,10 +38,10 @@ CompoForm openCompo(const CartesModel& m) {
   const int W = m.layer.clientW, H = m.layer.clientH;
   const int halfY = (H - m.layer.bottomBarHeight) / 2;
   for (std::size_t i = 0; i < 2; ++i) {
-    f.x[i] = field(-(W / 2), W / 2, false, m.endX[i] - W / 2);
-    f.y[i] = field(-halfY, halfY, false, H / 2 - m.endY[i]);
-    f.modulus[i] = field(0, 400, false, m.modulusPx[i]);
-    f.angle[i] = field(0, 359, true, m.angleDeg[i]);
+    f.x[i] = makeField(-(W / 2), W / 2, false, m.endX[i] - W / 2);
+    f.y[i] = makeField(-halfY, halfY, false, H / 2 - m.endY[i]);
+    f.modulus[i] = makeField(0, 400, false, m.modulusPx[i]);
+    f.angle[i] = makeField(0, 359, true, m.angleDeg[i]);
   }
   f.chooseKind(m.dataKind);
   return f;
@@ -70,7 +57,7 @@ void commitCompo(const CompoForm& f, CartesModel& m) {
     } else {
       m.modulusPx[i] = f.modulus[i].position;
       m.angleDeg[i] = f.angle[i].position;
-      const long double a = m.angleDeg[i] * pi / 180;
+      const long double a = radians(m.angleDeg[i]);
       m.polarX[i] = static_cast<Single>(std::cos(a) * m.modulusPx[i] + W / 2.0L);
       m.polarY[i] = static_cast<Single>(H / 2.0L - std::sin(a) * m.modulusPx[i]);
       m.endX[i] = platform::RoundInt(m.polarX[i]);

@@ -8,10 +8,7 @@
 
 namespace geometry {
 
-namespace {
-constexpr long double pi = 3.14159265358979323846264338327950288L;
-
-UpDownField field(int min, int max, bool wrap, int value, bool enabled = true) {
+UpDownField makeField(int min, int max, bool wrap, int value, bool enabled) {
   UpDownField f;
   f.min = min;
   f.max = std::max(min, max);
@@ -20,7 +17,6 @@ UpDownField field(int min, int max, bool wrap, int value, bool enabled = true) {
   f.place(value);
   return f;
 }
-}  // namespace
 
 void UpDownField::place(int value) {
   position = std::clamp(value, min, max);
@@ -74,12 +70,13 @@ DativetForm openDativet(const VectorModel& m, int operation) {
   for (std::size_t i = 0; i < 2; ++i) {
     const bool second = i == 1;
     const bool pointOn = !(second && (product || components));
-    f.x[i] = field(0, W / 10, true, m.startX[i] / 10, pointOn);
-    f.y[i] = field(bar / 10, (H - bar) / 10, false, (H - m.startY[i]) / 10, pointOn);
-    f.modulus[i] = field(0, 40, false, m.modulusPx[i] / 10, !(second && components));
-    f.angle[i] = field(0, 359, true, m.angleDeg[i], !(second && components));
+    f.x[i] = makeField(0, W / 10, true, m.startX[i] / 10, pointOn);
+    f.y[i] = makeField(bar / 10, (H - bar) / 10, false, (H - m.startY[i]) / 10, pointOn);
+    f.modulus[i] = makeField(0, 40, false, m.modulusPx[i] / 10, !(second && components));
+    f.angle[i] = makeField(0, 359, true, m.angleDeg[i], !(second && components));
   }
-  for (std::size_t i = 2; i < 4; ++i) f.angle[i] = field(0, 359, true, m.angleDeg[i], components);
+  for (std::size_t i = 2; i < 4; ++i)
+    f.angle[i] = makeField(0, 359, true, m.angleDeg[i], components);
   return f;
 }
 
@@ -101,7 +98,7 @@ void commitDativet(const DativetForm& f, VectorModel& m) {
   for (std::size_t i = 0; i < 2; ++i) {
     m.modulusPx[i] = f.modulus[i].position * 10;
     m.angleDeg[i] = f.angle[i].position;
-    const long double a = m.angleDeg[i] * pi / 180;
+    const long double a = radians(m.angleDeg[i]);
     const Single tx = static_cast<Single>(std::cos(a) * m.modulusPx[i] + m.startX[i]);
     const Single ty = static_cast<Single>(m.startY[i] - std::sin(a) * m.modulusPx[i]);
     m.endX[i] = platform::RoundInt(tx);

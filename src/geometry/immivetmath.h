@@ -35,6 +35,10 @@ struct UpDownField {
   void step(int direction, int increment = 1);
 };
 
+// A field of the range (an empty range becomes its minimum) at the value,
+// kept inside it.
+UpDownField makeField(int min, int max, bool wrap, int value, bool enabled = true);
+
 // The up-downs that speed up while an arrow is held: from 10 clicks the
 // increment is 2, from 20 on 5, from 30 on 10; a release starts again at 1.
 struct AcceleratingUpDowns {

@@ -19,13 +19,8 @@ using platform::RoundInt;
 
 namespace {
 
-constexpr long double pi = 3.14159265358979323846264338327950288L;
 constexpr long double barbAngle = 0.3490658503988659L;  // 20 degrees
 constexpr long double sixty = 1.0471975511965979L;
-
-void append(Figure& to, const Figure& from) {
-  to.insert(to.end(), from.begin(), from.end());
-}
 
 Point at(long double x, long double y) {
   return {RoundInt(x), RoundInt(y)};
@@ -211,6 +206,10 @@ Point VectorLayer::notePosition(int corner, int noteWidth, int noteHeight) const
     default:
       return {right, top};
   }
+}
+
+void append(Figure& to, const Figure& from) {
+  to.insert(to.end(), from.begin(), from.end());
 }
 
 PixelBox figureBounds(const Figure& f, int margin) {
@@ -483,12 +482,12 @@ VectorRun VectorModel::dialogDrawing(const NewDrawingChoice& choice) {
     labels[2] = "V = " + modulusTexts[0];
     for (int i = 1; i <= 2; ++i) {
       const auto k = static_cast<std::size_t>(i);
-      const long double a = angleDeg[k + 1] * pi / 180;
+      const long double a = radians(angleDeg[k + 1]);
       lineCos[k] = static_cast<Single>(std::cos(a));
       lineSin[k] = static_cast<Single>(std::sin(a));
       append(run.picture, lineThrough({startX[0], startY[0]}, i, 2));
     }
-    lineSin[0] = static_cast<Single>(std::sin(angleDeg[0] * pi / 180));
+    lineSin[0] = static_cast<Single>(std::sin(radians(angleDeg[0])));
   }
   resultEnabled = true;
   return run;

@@ -46,6 +46,12 @@ using graphs::Figure;
 using graphs::Point;
 using graphs::Shape;
 
+inline constexpr long double pi = 3.14159265358979323846264338327950288L;
+// An angle entered in degrees, in radians.
+inline long double radians(long double degrees) {
+  return degrees * pi / 180;
+}
+
 // The two tools of the layer: vector operations and Cartesian components.
 enum class VectorTool : std::uint8_t { operations, cartesian };
 
@@ -142,6 +148,9 @@ struct VectorLayer {
   void noteClick() { noteCorner = (noteCorner + 1) % 4; }
   void toggleSequence() { showSequence = !showSequence; }
 };
+
+// Appends the shapes of one figure to another.
+void append(Figure& to, const Figure& from);
 
 // The pixels a figure's lines and figures can touch, widened by `margin`
 // (the region a window repaints to take a slide frame away).
