@@ -34,6 +34,10 @@ Rgb rgb(Colour c) {
       return {0, 0, 255};
     case Colour::green:
       return {0, 128, 0};
+    case Colour::maroon:
+      return {128, 0, 0};
+    case Colour::teal:
+      return {0, 128, 128};
   }
   return {0, 0, 0};
 }

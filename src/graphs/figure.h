@@ -28,6 +28,8 @@ enum class Colour : std::uint8_t {
   navy,
   blue,
   green,
+  maroon,
+  teal,
 };
 
 struct Rgb {
@@ -37,6 +39,10 @@ struct Rgb {
 Rgb rgb(Colour c);
 
 enum class Stroke : std::uint8_t { solid, dotted };
+
+// How a figure's inside is filled: the brush colour all over, or its
+// colour in a cross-hatch with the picture left between the lines.
+enum class Hatch : std::uint8_t { solid, cross };
 
 // The fonts of the drawings' texts: "MS Sans Serif" 8 points, its bold
 // form, and "Symbol" (no style; "a" shows alpha, "d" delta, "p" pi).
@@ -92,6 +98,7 @@ struct Shape {
   // A clear brush: figures are only outlined, and the background of a text
   // and the gaps of a dotted pen keep what lies under them.
   bool transparent = false;
+  Hatch hatch = Hatch::solid;     // the inside: the brush all over, or a cross-hatch
   Colour target = Colour::black;  // the flood fills' border or area colour
   TextFont font = TextFont::bold;
   std::string text;

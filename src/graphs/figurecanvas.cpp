@@ -24,8 +24,9 @@ namespace {
 void setTools(platform::Canvas& canvas, const Shape& s) {
   canvas.setPen({qColour(s.pen), s.penWidth < 1 ? 1 : (s.penWidth > 3 ? 3 : s.penWidth),
                  s.stroke == Stroke::dotted ? platform::PenStyle::Dot : platform::PenStyle::Solid});
-  canvas.setBrush({qColour(s.brush),
-                   s.transparent ? platform::BrushStyle::Clear : platform::BrushStyle::Solid});
+  canvas.setBrush({qColour(s.brush), s.transparent             ? platform::BrushStyle::Clear
+                                     : s.hatch == Hatch::cross ? platform::BrushStyle::Cross
+                                                               : platform::BrushStyle::Solid});
 }
 
 std::vector<QPoint> qPoints(const std::vector<Point>& points) {
