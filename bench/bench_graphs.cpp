@@ -11,7 +11,7 @@
 #include "core/vgenerale.h"
 #include "graphs/enginefunction.h"
 #include "graphs/entrychecks.h"
-#include "graphs/funzxpolimodel.h"
+#include "graphs/funzxpolimath.h"
 #include "graphs/plotcanvas.h"
 #include "platform/canvas.h"
 

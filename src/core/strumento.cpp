@@ -585,7 +585,8 @@ void FormKeyDown(int key, ArrowKeys keys, QSpinBox* updown,
 void runFullRedraw(QWidget* window, const std::function<void()>& fullRedraw,
                    const std::function<void()>& lightRedraw) {
   if (window) {
-    const core::ScreenPoint p = core::RedrawPending::pointerTarget(window->width(), window->height());
+    const core::ScreenPoint p =
+        core::RedrawPending::pointerTarget(window->width(), window->height());
     platform::setCursorPos(p.x, p.y);
   }
   {

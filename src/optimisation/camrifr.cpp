@@ -58,7 +58,8 @@ Tcrifra::Tcrifra(QWidget* owner) : OptimisationWindow(kCrifra, owner) {
   const int h = measure().height("A", TextFont::bold) + 4;
   const auto l = model.layout(measure(), measure().width(model.Label8, TextFont::bold),
                               measure().width(model.Label11, TextFont::bold), h);
-  QLabel* labels[] = {Label8, Label9, Label10, Label11, Label12, Label17, Label13, Label14, Label15};
+  QLabel* labels[] = {Label8,  Label9,  Label10, Label11, Label12,
+                      Label17, Label13, Label14, Label15};
   for (std::size_t i = 0; i < l.labels.size(); ++i) place(labels[i], l.labels[i]);
   Bevel1->setGeometry(l.bevel1.left, l.bevel1.top, l.bevel1.width, l.bevel1.height);
 

@@ -12,9 +12,9 @@
 #include "core/colours.h"
 #include "core/guardedhandlers.h"
 #include "core/windowbuilders.h"
+#include "platform/application.h"
 #include "platform/canvas.h"
 #include "platform/fonts.h"
-#include "platform/application.h"
 #include "platform/win1252.h"
 
 namespace optimisation {
@@ -110,8 +110,7 @@ QLabel* OptimisationWindow::valueLabel(const char* name, Colour colour, graphs::
 void OptimisationWindow::setText(QLabel* label, const std::string& text) {
   if (!label) return;
   QString shown = platform::fromWin1252(text);
-  if (label->property("symbol").toBool())
-    shown = platform::symbolText(shown);
+  if (label->property("symbol").toBool()) shown = platform::symbolText(shown);
   label->setText(shown);
   label->adjustSize();
 }
@@ -158,8 +157,8 @@ void OptimisationWindow::makeBitmaps() {
     figureBitmap() = platform::makeBitmap(std::max(1, s.figureWidth()),
                                           std::max(1, s.figureHeight()), colours::black);
   if (bitmapCount() >= 2)
-    graphBitmap() = platform::makeBitmap(std::max(1, s.graphWidth()),
-                                         std::max(1, s.graphHeight()), colours::black);
+    graphBitmap() = platform::makeBitmap(std::max(1, s.graphWidth()), std::max(1, s.graphHeight()),
+                                         colours::black);
 }
 
 void OptimisationWindow::drawInto(QImage& target, const Figure& figure) {
@@ -188,8 +187,7 @@ void OptimisationWindow::showWindow() {
 }
 
 void OptimisationWindow::FormKeyDown(int key) {
-  const ArrowKeys keys =
-      frame_.keys == StepKeys::UpDown ? ArrowKeys::UpDown : ArrowKeys::RightLeft;
+  const ArrowKeys keys = frame_.keys == StepKeys::UpDown ? ArrowKeys::UpDown : ArrowKeys::RightLeft;
   ::FormKeyDown(key, keys, mainUpDown, [this] { ricalcola(); });
 }
 
@@ -203,9 +201,9 @@ bool OptimisationWindow::eventFilter(QObject* watched, QEvent* event) {
   const bool focusInside = focus && (focus == this || isAncestorOf(focus));
   if (focusInside ? target != focus : target != this) return false;
   const int key = static_cast<QKeyEvent*>(event)->key();
-  const bool arrow =
-      frame_.keys == StepKeys::UpDown ? (key == Qt::Key_Up || key == Qt::Key_Down)
-                                      : (key == Qt::Key_Right || key == Qt::Key_Left);
+  const bool arrow = frame_.keys == StepKeys::UpDown
+                         ? (key == Qt::Key_Up || key == Qt::Key_Down)
+                         : (key == Qt::Key_Right || key == Qt::Key_Left);
   platform::guarded([&] { FormKeyDown(key); });
   return arrow;  // the arrows step the main up-down only
 }

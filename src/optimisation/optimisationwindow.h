@@ -77,8 +77,8 @@ class OptimisationWindow : public Tstrumento {
   void finishFrame(QColor background = Qt::black);
 
   // A value label on the window: bold, in a colour, its text plain.
-  QLabel* valueLabel(const char* name, Colour colour, graphs::TextFont font = graphs::TextFont::bold,
-                     QWidget* parent = nullptr);
+  QLabel* valueLabel(const char* name, Colour colour,
+                     graphs::TextFont font = graphs::TextFont::bold, QWidget* parent = nullptr);
   static void setText(QLabel* label, const std::string& text);
   static void place(QLabel* label, const Rect& r);
   // A panel of the bottom bar (black, white bold text, lowered border) and

@@ -476,7 +476,8 @@ TEST(ToolFamilies, PendingRedrawRunsOnceWithThePointerMovedAndTheHourglass) {
   // New data: the next activation draws again; an error in the drawing
   // still gives the cursor back.
   flag.request();
-  EXPECT_THROW(activatePendingRedraw(flag, &window, [] { throw std::runtime_error("x"); }, light),
+  EXPECT_THROW(activatePendingRedraw(
+                   flag, &window, [] { throw std::runtime_error("x"); }, light),
                std::runtime_error);
   EXPECT_FALSE(platform::hourglass());
   EXPECT_FALSE(flag.pending());

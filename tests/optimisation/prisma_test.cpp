@@ -23,9 +23,7 @@ const QColor yellow(255, 255, 0);
 class TprismTest : public ToolWindowTest<Tprism> {
  protected:
   QColor dColour() const { return w->Label8->palette().color(QPalette::WindowText); }
-  int yellowOnFigure() {
-    return countColour(w->backingImage(), QRect(0, 0, 510, 660), yellow);
-  }
+  int yellowOnFigure() { return countColour(w->backingImage(), QRect(0, 0, 510, 660), yellow); }
 };
 
 }  // namespace
