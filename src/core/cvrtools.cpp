@@ -7,11 +7,31 @@
 #include "combinatorics/combinatorio.h"
 #include "combinatorics/triangolo.h"
 #include "graphs/funzxpoli.h"
+#include "optimisation/anvismax.h"
+#include "optimisation/camrifl.h"
+#include "optimisation/camrifr.h"
+#include "optimisation/prisma.h"
 
 const std::vector<ToolFactoryEntry>& toolFactories() {
   static const std::vector<ToolFactoryEntry> factories = {
       // Tool windows built so far:
+      {1,
+       [](QWidget* owner) -> Tstrumento* {
+         return optimisation::visione = new optimisation::Tvisione(owner);
+       }},
+      {4,
+       [](QWidget* owner) -> Tstrumento* {
+         return optimisation::crifle = new optimisation::Tcrifle(owner);
+       }},
+      {5,
+       [](QWidget* owner) -> Tstrumento* {
+         return optimisation::crifra = new optimisation::Tcrifra(owner);
+       }},
       {14, [](QWidget* owner) -> Tstrumento* { return graphs::fpoli = new graphs::Tfpoli(owner); }},
+      {17,
+       [](QWidget* owner) -> Tstrumento* {
+         return optimisation::prism = new optimisation::Tprism(owner);
+       }},
       {27,
        [](QWidget* owner) -> Tstrumento* {
          return combinatorics::combina = new combinatorics::Tcombina(owner);

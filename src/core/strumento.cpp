@@ -590,6 +590,28 @@ void FormKeyDown(int key, ArrowKeys keys, QSpinBox* updown,
   if (ricalcola) ricalcola();
 }
 
+void runFullRedraw(QWidget* window, const std::function<void()>& fullRedraw,
+                   const std::function<void()>& lightRedraw) {
+  if (window) {
+    const core::ScreenPoint p =
+        core::RedrawPending::pointerTarget(window->width(), window->height());
+    platform::setCursorPos(p.x, p.y);
+  }
+  {
+    platform::HourglassCursor hourglass;
+    if (fullRedraw) fullRedraw();
+  }
+  if (lightRedraw) lightRedraw();
+}
+
+bool activatePendingRedraw(core::RedrawPending& flag, QWidget* window,
+                           const std::function<void()>& fullRedraw,
+                           const std::function<void()>& lightRedraw) {
+  if (!flag.activate()) return false;
+  runFullRedraw(window, fullRedraw, lightRedraw);
+  return true;
+}
+
 bool isEnterKey(int key) {
   return key == 13 || key == Qt::Key_Return || key == Qt::Key_Enter;
 }

@@ -52,6 +52,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/ridisegnopendente.h"
 #include "core/texttables.h"
 #include "core/vgenerale.h"
 
@@ -310,6 +311,20 @@ enum class ArrowKeys {
 int arrowKeyPosition(int key, ArrowKeys keys, int position, int min, int max);
 // Steps the up-down and then recomputes, whatever the key.
 void FormKeyDown(int key, ArrowKeys keys, QSpinBox* updown, const std::function<void()>& ricalcola);
+
+// ridisegnoPendente, the window side (the flag is core::RedrawPending): an
+// activation while the flag is set clears it and runs the full redraw: the
+// mouse pointer moves to the screen point (client width div 2, client
+// height div 10), the hourglass shows while fullRedraw draws the static
+// picture, then lightRedraw draws what changes, once. Returns whether it
+// ran; while the flag is clear an activation does nothing.
+bool activatePendingRedraw(core::RedrawPending& flag, QWidget* window,
+                           const std::function<void()>& fullRedraw,
+                           const std::function<void()>& lightRedraw);
+// The same steps without a flag, for the tools that redraw at every
+// activation.
+void runFullRedraw(QWidget* window, const std::function<void()>& fullRedraw,
+                   const std::function<void()>& lightRedraw);
 
 // FormKeyPress: the Enter key (character 13) performs continuaClick.
 bool isEnterKey(int key);

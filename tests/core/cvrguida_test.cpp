@@ -51,7 +51,7 @@ TEST(HelpViewer, PagesOfTheBuiltInBooksAndANoticeForAMissingTopic) {
   resetSharedState();
   for (const char* file : {"Calvora.HLP", "Calvoran.hlp", "Calvorane.hlp"}) {
     EXPECT_FALSE(helpPagePath(QLatin1String(file), 0).isEmpty()) << file;
-    for (int topic : {101, 102, 103, 104, 601, 701, 702, 901})
+    for (int topic : {101, 102, 103, 104, 501, 507, 508, 509, 601, 701, 702, 901})
       EXPECT_FALSE(helpPagePath(QLatin1String(file), topic).isEmpty()) << file << topic;
   }
   EXPECT_TRUE(helpPagePath(QStringLiteral("Calvoran.hlp"), 4014).isEmpty());
@@ -162,6 +162,10 @@ TEST(HelpBooks, EveryToolBuiltHasItsPageInEachBookInTheWordsOfItsMenuAndButtons)
   const std::map<std::string, Topic> tools = {
       {"Polinomi1", {601, 41, {3, 22, 69, 70, 109}}},
       {"Esempi1", {701, 48, {3}}},
+      {"Angolodivisionemassima1", {501, 31, {4}}},
+      {"Riflessione1", {507, 37, {4}}},
+      {"Rifrazione1", {508, 38, {3, 4}}},
+      {"Prisma1", {509, 39, {4, 61}}},
       {"TriangolodiTartaglia1", {702, 58, {3}}},
   };
   std::vector<Topic> topics = {{101, 2, {}}};  // the calculator

@@ -81,7 +81,10 @@ class ShellRobust : public MainWindowTest {
   }
 
   // Tfpoli with a function and the tangent animation running.
+  // (opened first when it is closed, so that the count does not hang on how
+  // many tools the random picks share).
   void startTangent(Tcalvorum* w) {
+    if (!w->toolWindow(14)) w->apriStrumento(14);
     auto* f = qobject_cast<graphs::Tfpoli*>(w->toolWindow(14));
     if (!f) return;
     answerNextModal([](QDialog* d) {
@@ -107,6 +110,7 @@ class ShellRobust : public MainWindowTest {
   }
   // Tcombina with a listing pressed but not yet run.
   void pressListing(Tcalvorum* w) {
+    if (!w->toolWindow(27)) w->apriStrumento(27);
     if (auto* c = qobject_cast<combinatorics::Tcombina*>(w->toolWindow(27))) {
       c->tipo->setCurrentIndex(1);
       c->pelementi->setValue(6);

@@ -18,11 +18,15 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "core/strumento.h"
 #include "core/vgenerale.h"
 #include "platform/help.h"
 #include "platform/hints.h"
+#include "platform/services.h"
 #include "platform/timer.h"
 #include "platform/win1252.h"
 
@@ -451,3 +455,31 @@ TEST(DialogHints, SharedMemoryResetWhenTheToolReopens) {
 }
 
 }  // namespace
+
+TEST(ToolFamilies, PendingRedrawRunsOnceWithThePointerMovedAndTheHourglass) {
+  std::vector<QPoint> moves;
+  auto saved = platform::setCursorPosHook([&](QPoint p) { moves.push_back(p); });
+  QWidget window;
+  window.resize(1020, 660);
+  core::RedrawPending flag;
+  std::vector<std::string> steps;
+  auto full = [&] { steps.push_back(platform::hourglass() ? "full, hourglass" : "full"); };
+  auto light = [&] { steps.push_back(platform::hourglass() ? "light, hourglass" : "light"); };
+
+  EXPECT_TRUE(activatePendingRedraw(flag, &window, full, light));
+  EXPECT_EQ(steps, (std::vector<std::string>{"full, hourglass", "light"}));
+  EXPECT_EQ(moves, (std::vector<QPoint>{QPoint(510, 66)}));
+  EXPECT_FALSE(platform::hourglass());
+  // Clear: an activation does nothing.
+  EXPECT_FALSE(activatePendingRedraw(flag, &window, full, light));
+  EXPECT_EQ(steps.size(), 2u);
+  // New data: the next activation draws again; an error in the drawing
+  // still gives the cursor back.
+  flag.request();
+  EXPECT_THROW(activatePendingRedraw(
+                   flag, &window, [] { throw std::runtime_error("x"); }, light),
+               std::runtime_error);
+  EXPECT_FALSE(platform::hourglass());
+  EXPECT_FALSE(flag.pending());
+  platform::setCursorPosHook(std::move(saved));
+}
