@@ -4,6 +4,12 @@
 #include "core/cvr.h"
 
 // Tool units:
+#include "calculus/areapoli.h"
+#include "calculus/derivata.h"
+#include "calculus/differenz.h"
+#include "calculus/lpoligoni.h"
+#include "calculus/poligoni.h"
+#include "calculus/trapezoidi.h"
 #include "combinatorics/combinatorio.h"
 #include "combinatorics/triangolo.h"
 #include "graphs/funzxpoli.h"
@@ -11,7 +17,25 @@
 const std::vector<ToolFactoryEntry>& toolFactories() {
   static const std::vector<ToolFactoryEntry> factories = {
       // Tool windows built so far:
+      {2,
+       [](QWidget* owner) -> Tstrumento* {
+         return calculus::Superpoli = new calculus::TSuperpoli(owner);
+       }},
+      {7,
+       [](QWidget* owner) -> Tstrumento* { return calculus::deriv = new calculus::Tderiv(owner); }},
+      {8,
+       [](QWidget* owner) -> Tstrumento* {
+         return calculus::differen = new calculus::Tdifferen(owner);
+       }},
       {14, [](QWidget* owner) -> Tstrumento* { return graphs::fpoli = new graphs::Tfpoli(owner); }},
+      {15,
+       [](QWidget* owner) -> Tstrumento* {
+         return calculus::latipoli = new calculus::Tlatipoli(owner);
+       }},
+      {16,
+       [](QWidget* owner) -> Tstrumento* { return calculus::poli = new calculus::Tpoli(owner); }},
+      {23,
+       [](QWidget* owner) -> Tstrumento* { return calculus::trap = new calculus::Ttrap(owner); }},
       {27,
        [](QWidget* owner) -> Tstrumento* {
          return combinatorics::combina = new combinatorics::Tcombina(owner);

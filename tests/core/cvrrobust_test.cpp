@@ -80,8 +80,10 @@ class ShellRobust : public MainWindowTest {
     EXPECT_EQ(backgroundShown(), open == 0);
   }
 
-  // Tfpoli with a function and the tangent animation running.
+  // Tfpoli with a function and the tangent animation running (opened
+  // first when it is closed, however many tools the menu offers).
   void startTangent(Tcalvorum* w) {
+    if (!w->toolWindow(14)) w->apriStrumento(14);
     auto* f = qobject_cast<graphs::Tfpoli*>(w->toolWindow(14));
     if (!f) return;
     answerNextModal([](QDialog* d) {
@@ -107,6 +109,7 @@ class ShellRobust : public MainWindowTest {
   }
   // Tcombina with a listing pressed but not yet run.
   void pressListing(Tcalvorum* w) {
+    if (!w->toolWindow(27)) w->apriStrumento(27);
     if (auto* c = qobject_cast<combinatorics::Tcombina*>(w->toolWindow(27))) {
       c->tipo->setCurrentIndex(1);
       c->pelementi->setValue(6);
