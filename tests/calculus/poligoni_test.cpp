@@ -7,6 +7,7 @@
 
 #include "calculuswindow.h"
 #include "core/colours.h"
+#include "platform/hints.h"
 #include "support/gallery.h"
 
 using namespace calculus;
@@ -109,6 +110,9 @@ TEST_F(TpoliTest, BothPolygonsAtSixSides) {
   EXPECT_EQ(w->backingImage().pixelColor(339, 250), colours::yellow);
   EXPECT_EQ(w->backingImage().pixelColor(426, 200), colours::aqua);
   saveToGallery(w.data(), "calculus-poli-both-6");
+  // The long hint of continua goes to the bottom bar.
+  platform::hintEntered(w->continua);
+  EXPECT_EQ(w->sottoCaption->text(), " we can use Enter");
   w->close();
   EXPECT_TRUE(toolClosed[16]);
 }
