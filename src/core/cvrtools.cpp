@@ -4,6 +4,12 @@
 #include "core/cvr.h"
 
 // Tool units:
+#include "calculus/areapoli.h"
+#include "calculus/derivata.h"
+#include "calculus/differenz.h"
+#include "calculus/lpoligoni.h"
+#include "calculus/poligoni.h"
+#include "calculus/trapezoidi.h"
 #include "combinatorics/combinatorio.h"
 #include "combinatorics/triangolo.h"
 #include "graphs/funzxpoli.h"
@@ -14,32 +20,22 @@
 
 const std::vector<ToolFactoryEntry>& toolFactories() {
   static const std::vector<ToolFactoryEntry> factories = {
-      // Tool windows built so far:
-      {1,
-       [](QWidget* owner) -> Tstrumento* {
-         return optimisation::visione = new optimisation::Tvisione(owner);
-       }},
-      {4,
-       [](QWidget* owner) -> Tstrumento* {
-         return optimisation::crifle = new optimisation::Tcrifle(owner);
-       }},
-      {5,
-       [](QWidget* owner) -> Tstrumento* {
-         return optimisation::crifra = new optimisation::Tcrifra(owner);
-       }},
+      // Tool windows built so far, one line each:
+      // clang-format off
+      {1, [](QWidget* owner) -> Tstrumento* { return optimisation::visione = new optimisation::Tvisione(owner); }},
+      {2, [](QWidget* owner) -> Tstrumento* { return calculus::Superpoli = new calculus::TSuperpoli(owner); }},
+      {4, [](QWidget* owner) -> Tstrumento* { return optimisation::crifle = new optimisation::Tcrifle(owner); }},
+      {5, [](QWidget* owner) -> Tstrumento* { return optimisation::crifra = new optimisation::Tcrifra(owner); }},
+      {7, [](QWidget* owner) -> Tstrumento* { return calculus::deriv = new calculus::Tderiv(owner); }},
+      {8, [](QWidget* owner) -> Tstrumento* { return calculus::differen = new calculus::Tdifferen(owner); }},
       {14, [](QWidget* owner) -> Tstrumento* { return graphs::fpoli = new graphs::Tfpoli(owner); }},
-      {17,
-       [](QWidget* owner) -> Tstrumento* {
-         return optimisation::prism = new optimisation::Tprism(owner);
-       }},
-      {27,
-       [](QWidget* owner) -> Tstrumento* {
-         return combinatorics::combina = new combinatorics::Tcombina(owner);
-       }},
-      {36,
-       [](QWidget* owner) -> Tstrumento* {
-         return combinatorics::binomio = new combinatorics::Tbinomio(owner);
-       }},
+      {15, [](QWidget* owner) -> Tstrumento* { return calculus::latipoli = new calculus::Tlatipoli(owner); }},
+      {16, [](QWidget* owner) -> Tstrumento* { return calculus::poli = new calculus::Tpoli(owner); }},
+      {17, [](QWidget* owner) -> Tstrumento* { return optimisation::prism = new optimisation::Tprism(owner); }},
+      {23, [](QWidget* owner) -> Tstrumento* { return calculus::trap = new calculus::Ttrap(owner); }},
+      {27, [](QWidget* owner) -> Tstrumento* { return combinatorics::combina = new combinatorics::Tcombina(owner); }},
+      {36, [](QWidget* owner) -> Tstrumento* { return combinatorics::binomio = new combinatorics::Tbinomio(owner); }},
+      // clang-format on
   };
   return factories;
 }

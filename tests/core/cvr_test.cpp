@@ -144,15 +144,19 @@ TEST_F(MainWindowTest, ASubmenuWithNoEnabledItemIsDisabled) {
   Tcalvorum* w = makeFrame();
   QAction* limiti = w->menuItem(QStringLiteral("Limiti1"));
   ASSERT_NE(limiti, nullptr);
+  // The three tools of the limits are built.
   for (const char* tool : {"Poligoni1", "Superficiepoligini1", "Numerolati1"})
-    ASSERT_FALSE(w->menuItem(QLatin1String(tool))->isEnabled()) << tool;
+    ASSERT_TRUE(w->menuItem(QLatin1String(tool))->isEnabled()) << tool;
+  EXPECT_TRUE(limiti->isEnabled());
+  // With none of them to choose the submenu is disabled itself.
+  for (const char* tool : {"Poligoni1", "Superficiepoligini1", "Numerolati1"})
+    w->menuItem(QLatin1String(tool))->setEnabled(false);
+  w->updateSubmenus();
   EXPECT_FALSE(limiti->isEnabled());
   EXPECT_TRUE(w->menuItem(QStringLiteral("Lingua1"))->isEnabled());
-  useTestTool(15);  // one of its tools becomes available
-  EXPECT_TRUE(w->menuItem(QStringLiteral("Numerolati1"))->isEnabled());
+  w->menuItem(QStringLiteral("Numerolati1"))->setEnabled(true);  // one of them again
+  w->updateSubmenus();
   EXPECT_TRUE(limiti->isEnabled());
-  overrideToolFactory(15, nullptr);
-  EXPECT_FALSE(limiti->isEnabled());
 }
 
 TEST_F(MainWindowTest, BackgroundHiddenUntilTheLastToolCloses) {

@@ -51,7 +51,8 @@ TEST(HelpViewer, PagesOfTheBuiltInBooksAndANoticeForAMissingTopic) {
   resetSharedState();
   for (const char* file : {"Calvora.HLP", "Calvoran.hlp", "Calvorane.hlp"}) {
     EXPECT_FALSE(helpPagePath(QLatin1String(file), 0).isEmpty()) << file;
-    for (int topic : {101, 102, 103, 104, 501, 507, 508, 509, 601, 701, 702, 901})
+    for (int topic : {101, 102, 103, 104, 402, 403, 404, 501, 507, 508, 509, 601, 701, 702, 901,
+                      4011, 4012, 4013})
       EXPECT_FALSE(helpPagePath(QLatin1String(file), topic).isEmpty()) << file << topic;
   }
   EXPECT_TRUE(helpPagePath(QStringLiteral("Calvoran.hlp"), 4014).isEmpty());
@@ -161,6 +162,12 @@ TEST(HelpBooks, EveryToolBuiltHasItsPageInEachBookInTheWordsOfItsMenuAndButtons)
   // The tools by their menu item; a tool built without a line here fails.
   const std::map<std::string, Topic> tools = {
       {"Polinomi1", {601, 41, {3, 22, 69, 70, 109}}},
+      {"Poligoni1", {4011, 24, {29}}},
+      {"Superficiepoligini1", {4012, 25, {29}}},
+      {"Numerolati1", {4013, 26, {3}}},
+      {"Derivata1", {402, 27, {29, 3}}},
+      {"Differenziale1", {403, 28, {29, 3}}},
+      {"Integrale1", {404, 29, {29}}},
       {"Esempi1", {701, 48, {3}}},
       {"Angolodivisionemassima1", {501, 31, {4}}},
       {"Riflessione1", {507, 37, {4}}},

@@ -1,0 +1,7 @@
+#include "calculus/differenz.h"
+
+namespace calculus {
+
+QPointer<Tdifferen> differen;
+
+}  // namespace calculus
