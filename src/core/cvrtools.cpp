@@ -6,6 +6,7 @@
 // Tool units:
 #include "combinatorics/combinatorio.h"
 #include "combinatorics/triangolo.h"
+#include "geometry/cubo.h"
 #include "graphs/funzxpoli.h"
 
 const std::vector<ToolFactoryEntry>& toolFactories() {
@@ -15,6 +16,10 @@ const std::vector<ToolFactoryEntry>& toolFactories() {
       {27,
        [](QWidget* owner) -> Tstrumento* {
          return combinatorics::combina = new combinatorics::Tcombina(owner);
+       }},
+      {35,
+       [](QWidget* owner) -> Tstrumento* {
+         return geometry::uncubo = new geometry::Tuncubo(owner);
        }},
       {36,
        [](QWidget* owner) -> Tstrumento* {

@@ -51,7 +51,7 @@ TEST(HelpViewer, PagesOfTheBuiltInBooksAndANoticeForAMissingTopic) {
   resetSharedState();
   for (const char* file : {"Calvora.HLP", "Calvoran.hlp", "Calvorane.hlp"}) {
     EXPECT_FALSE(helpPagePath(QLatin1String(file), 0).isEmpty()) << file;
-    for (int topic : {101, 102, 103, 104, 601, 701, 702, 901})
+    for (int topic : {101, 102, 103, 104, 202, 601, 701, 702, 809, 901})
       EXPECT_FALSE(helpPagePath(QLatin1String(file), topic).isEmpty()) << file << topic;
   }
   EXPECT_TRUE(helpPagePath(QStringLiteral("Calvoran.hlp"), 4014).isEmpty());
@@ -163,6 +163,7 @@ TEST(HelpBooks, EveryToolBuiltHasItsPageInEachBookInTheWordsOfItsMenuAndButtons)
       {"Polinomi1", {601, 41, {3, 22, 69, 70, 109}}},
       {"Esempi1", {701, 48, {3}}},
       {"TriangolodiTartaglia1", {702, 58, {3}}},
+      {"Rotazioninellospazio1", {202, 57, {0, 1, 3, 4}}},
   };
   std::vector<Topic> topics = {{101, 2, {}}};  // the calculator
   for (const ToolFactoryEntry& e : toolFactories()) {
