@@ -76,6 +76,10 @@ Tcuborot::Tcuborot(QWidget* owner, RotationSettings& settings, DialogHintMemory&
     s->setIcon(anticlockwiseIcon);
     for (QToolButton* b : {d, s}) {
       b->setCheckable(true);
+      // A button down shows sunken and lighter, one up raised.
+      b->setStyleSheet(QStringLiteral(
+          "QToolButton { background: #c0c0c0; border: 2px outset #e0e0e0; }"
+          "QToolButton:checked { background: #ffffff; border: 2px inset #808080; }"));
       b->setIconSize(QSize(16, 16));
       b->resize(28, 26);
     }

@@ -97,6 +97,8 @@ TEST_F(TuncuboTest, CreationThenTheFirstActivationMakesTheReadyState) {
   for (QColor c : {lime, fuchsia, blue, aqua, red, green})
     EXPECT_GT(countColour(w->backingImage(), legend, c), 5) << c.name().toStdString();
   saveToGallery(w, QStringLiteral("cubo-ready"));
+  saveToGallery(w->backingImage().copy(legend.adjusted(-10, -20, 10, 10)),
+                QStringLiteral("cubo-legend"));
 }
 
 TEST_F(TuncuboTest, TheDefaultSequenceRunsPanelByPanel) {
