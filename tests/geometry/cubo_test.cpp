@@ -248,3 +248,12 @@ TEST_F(TuncuboTest, TheCloseFreesThePictureAndStopsTheTimers) {
   EXPECT_TRUE(w.isNull());
   EXPECT_EQ(Tstrumento::liveBitmapCount(), live - 1);
 }
+
+TEST_F(TuncuboTest, RotationOnePressedBeforeTheInitialFrameRunsToTheEnd) {
+  w->formactivate();
+  w->BitBtnClick(1);  // within the tick of the activation
+  runToEnd();
+  EXPECT_EQ(w->cadenza[axisX]->fireCount(), 2 * 50 + 2);  // 101 frames and the end
+  EXPECT_TRUE(w->buttons[1]->isEnabled());
+  EXPECT_EQ(w->model().rings.x[1], 6);
+}
