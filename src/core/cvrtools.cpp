@@ -12,6 +12,7 @@
 #include "calculus/trapezoidi.h"
 #include "combinatorics/combinatorio.h"
 #include "combinatorics/triangolo.h"
+#include "geometry/cubo.h"
 #include "graphs/funzxpoli.h"
 #include "optimisation/anvismax.h"
 #include "optimisation/camrifl.h"
@@ -34,6 +35,7 @@ const std::vector<ToolFactoryEntry>& toolFactories() {
       {17, [](QWidget* owner) -> Tstrumento* { return optimisation::prism = new optimisation::Tprism(owner); }},
       {23, [](QWidget* owner) -> Tstrumento* { return calculus::trap = new calculus::Ttrap(owner); }},
       {27, [](QWidget* owner) -> Tstrumento* { return combinatorics::combina = new combinatorics::Tcombina(owner); }},
+      {35, [](QWidget* owner) -> Tstrumento* { return geometry::uncubo = new geometry::Tuncubo(owner); }},
       {36, [](QWidget* owner) -> Tstrumento* { return combinatorics::binomio = new combinatorics::Tbinomio(owner); }},
       // clang-format on
   };

@@ -8,10 +8,13 @@
 #include <QPointer>
 #include <set>
 
+#include <QMdiArea>
+#include <QPushButton>
 #include "core/menutexts.h"
 #include "core/riguardo.h"
 #include "core/texttables.h"
 #include "cvr_fixture.h"
+#include "geometry/cubo.h"
 #include "platform/win1252.h"
 
 namespace {
@@ -373,3 +376,20 @@ TEST_F(MainWindowTest, SplashAndAboutBoxGiveOneVersion) {
 }
 
 }  // namespace
+
+TEST_F(MainWindowTest, RotationsInSpaceOpensTheCubeWindowReady) {
+  Tcalvorum* w = makeFrame();
+  QAction* item = w->menuItem(QStringLiteral("Rotazioninellospazio1"));
+  ASSERT_TRUE(item->isEnabled());
+  item->trigger();
+  auto* cube = qobject_cast<geometry::Tuncubo*>(w->toolWindow(35));
+  ASSERT_NE(cube, nullptr);
+  EXPECT_EQ(cube, geometry::uncubo.data());
+  EXPECT_EQ(w->mdiArea()->activeSubWindow(), cube->subWindow());
+  // The activation prepared the ready state.
+  EXPECT_TRUE(cube->buttons[0]->isEnabled());
+  EXPECT_TRUE(cube->barrasotto->isVisible());
+  cube->closeTool();
+  flush();
+  EXPECT_TRUE(toolClosed[35]);
+}
