@@ -112,7 +112,7 @@ class Tfpoli : public Tstrumento {
   void drawFirstDerivative();
   void drawSecondDerivativeGraph();
   void endAnimation();
-  void finishDerivative(const Evaluator& f);
+  void finishDerivative(Single end);
   void segnaGraficoVisibile(int k);
   void restorePicture();
   void showPicture(const QImage& picture);
