@@ -148,7 +148,9 @@ Grid searchGrid(const PlotFrame& fr, Single end) {
   const double x0 = fr.firstX();
   double last = fr.lastX();
   if (end < last) last = end;
-  const double perUnit = std::max<double>(fr.scalaX, fr.unitaGriglia);
+  // Two samples a pixel of x, and at least unitaGriglia / 2 a unit where a
+  // pixel spans more (scales "5" and "10").
+  const double perUnit = std::max<double>(fr.scalaX, fr.unitaGriglia / 4.0);
   if (!(std::isfinite(x0) && std::isfinite(last) && perUnit > 0 && last >= x0)) return g;
   g.x0 = x0;
   g.step = 0.5 / perUnit;
@@ -211,7 +213,7 @@ void scanSigns(const std::vector<Probe>& s, Bracket bracket, Touch touch) {
 // tol or to neighbouring Singles. False when q is undefined inside.
 template <class Q>
 bool bisect(Q& q, Single& a, Single& b, int sa, double tol) {
-  for (int it = 0; it < kBisections && static_cast<double>(b) - a > tol; ++it) {
+  for (int it = 0; it<kBisections&& static_cast<double>(b) - a> tol; ++it) {
     const Single m = toSingle((static_cast<double>(a) + b) / 2);
     if (!(m > a && m < b)) break;
     const Probe p = q(m);
@@ -428,7 +430,9 @@ PointList searchZeros(const PlotFrame& fr, const PreciseEvaluator& f, Single end
       [&](int i, int j) {
         refineZero(f, fr, g, g.at(i), g.at(j), signOf(s[static_cast<std::size_t>(i)]), found);
       },
-      [&](int k) { found.push_back({g.at(k), 0}); });
+      [&](int k) {
+        found.push_back({g.at(k), 0});
+      });
   // Local minima of |f| between samples of one sign.
   int budget = kTouchBudget;
   for (int i = 1; i + 1 < g.n && budget > 0; ++i) {
@@ -531,7 +535,7 @@ CurveDrawing drawDerivative(const PlotFrame& fr, const Evaluator& f) {
 }
 
 CurveDrawing drawSecondDerivative(const PlotFrame& fr, const PreciseEvaluator& f) {
-  const Single step = 1.0f / std::max<Single>(fr.scalaX, static_cast<Single>(fr.unitaGriglia));
+  const Single step = 1.0f / std::max<Single>(fr.scalaX, fr.unitaGriglia / 4.0f);
   const double h = secondDerivativeStep(fr);
   CurveDrawing out;
   traceCurve(

@@ -67,8 +67,8 @@ struct CurveDrawing : DrawingEnd {
 GraphDrawing drawGraph(const PlotFrame& frame, const Evaluator& f);
 
 // The searches run over the view from its left edge to its right edge, or
-// to `end` when that comes first. Each samples the view twice per pixel
-// (and at least twice per 1 / unitaGriglia), brackets every change of sign
+// to `end` when that comes first. Each samples the view twice a pixel (and
+// at least unitaGriglia / 2 times a unit), brackets every change of sign
 // between two samples and refines it by bisection to well below the
 // hundredth shown; a point is kept only where f is defined and continuous
 // across it (a pole, a gap or a jump is never a point). The work is
@@ -109,7 +109,8 @@ double secondDerivativeStep(const PlotFrame& frame);
 // The graph of f' without the animation (lime segments).
 CurveDrawing drawDerivative(const PlotFrame& frame, const Evaluator& f);
 
-// The graph of f'' (fuchsia segments), one sample per pixel of x or finer.
+// The graph of f'' (fuchsia segments): one sample a pixel of x, and at
+// least unitaGriglia / 4 a unit.
 CurveDrawing drawSecondDerivative(const PlotFrame& frame, const PreciseEvaluator& f);
 
 // Maxima and minima: where f' changes sign (beyond its noise) with f

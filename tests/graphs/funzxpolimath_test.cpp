@@ -48,7 +48,6 @@ double cubic(double x) {
   return x * x * x + 2 * x * x - x - 2;
 }
 
-
 }  // namespace
 
 namespace {
@@ -91,8 +90,14 @@ TEST(FpoliMath, NotablePointsAreTheTrueOnesRoundedToTwoDecimals) {
     int itemX, itemY, cy;
     Points zeros, maxima, minima, inflections;
   } cases[] = {
-      {"x^3 + 2x^2 - x - 2", 3, 3, 0, {{-2, -1, 1}}, {{-1.5485837703548635}},
-       {{0.21525043702153018}}, {{-0.6666666666666666}}},
+      {"x^3 + 2x^2 - x - 2",
+       3,
+       3,
+       0,
+       {{-2, -1, 1}},
+       {{-1.5485837703548635}},
+       {{0.21525043702153018}},
+       {{-0.6666666666666666}}},
       // Straight lines and exponentials: no inflection point; no zero
       // where f only decays towards 0.
       {"2x + 1", 3, 3, 0, {{-0.5}}, {{}}, {{}}, {{}}},
@@ -102,7 +107,13 @@ TEST(FpoliMath, NotablePointsAreTheTrueOnesRoundedToTwoDecimals) {
       {"exp(x)", 3, 3, 0, {{}}, {{}}, {{}}, {{}}},
       {"exp(-x^2)", 3, 3, 0, {{}}, {{0}}, {{}}, {{-0.7071067811865476, 0.7071067811865476}}},
       {"x*exp(-x)", 4, 4, 0, {{0}}, {{1}}, {{}}, {{2}}},
-      {"(x^2-1)/(x^2+1)", 4, 4, 0, {{-1, 1}}, {{}}, {{0}},
+      {"(x^2-1)/(x^2+1)",
+       4,
+       4,
+       0,
+       {{-1, 1}},
+       {{}},
+       {{0}},
        {{-0.5773502691896257, 0.5773502691896257}}},
       // Poles and singularities are never points.
       {"x+1/x", 3, 3, 0, {{}}, {{-1}}, {{1}}, {{}}},
@@ -113,23 +124,44 @@ TEST(FpoliMath, NotablePointsAreTheTrueOnesRoundedToTwoDecimals) {
       {"exp(x)-50", 3, 0, 0, {{3.912023005428146}}, {{}}, {{}}, {{}}},
       {"x^5-32", 3, 0, 0, {{2}}, {{}}, {{}}, {{0}}},
       {"x^2-4", 3, 3, 40, {{-2, 2}}, {{}}, {{0}}, {{}}},
-      {"20x - x^3", 2, 1, 0, {{-4.47213595499958, 0, 4.47213595499958}}, {{2.581988897471611}},
-       {{-2.581988897471611}}, {{0}}},
+      {"20x - x^3",
+       2,
+       1,
+       0,
+       {{-4.47213595499958, 0, 4.47213595499958}},
+       {{2.581988897471611}},
+       {{-2.581988897471611}},
+       {{0}}},
       // Touching zeros.
       {"abs(x^2-4)", 3, 3, 0, {{-2, 2}}, {{0}}, {{-2, 2}}, std::nullopt},
-      {"abs(x^2-2)", 3, 3, 0, {{-1.4142135623730951, 1.4142135623730951}}, {{0}},
-       {{-1.4142135623730951, 1.4142135623730951}}, std::nullopt},
-      {"(sin(x))^2", 2, 2, 0, {{-3.141592653589793, 0, 3.141592653589793}},
+      {"abs(x^2-2)",
+       3,
+       3,
+       0,
+       {{-1.4142135623730951, 1.4142135623730951}},
+       {{0}},
+       {{-1.4142135623730951, 1.4142135623730951}},
+       std::nullopt},
+      {"(sin(x))^2",
+       2,
+       2,
+       0,
+       {{-3.141592653589793, 0, 3.141592653589793}},
        {{-4.71238898038469, -1.5707963267948966, 1.5707963267948966, 4.71238898038469}},
        {{-3.141592653589793, 0, 3.141592653589793}},
        {{-3.9269908169872414, -2.356194490192345, -0.7853981633974483, 0.7853981633974483,
          2.356194490192345, 3.9269908169872414}}},
       // Thirteen zeros k pi, k = -6 .. 6: the first ten and the last.
-      {"(sin(x))^2", 4, 4, 0,
+      {"(sin(x))^2",
+       4,
+       4,
+       0,
        {{-18.84955592153876, -15.707963267948966, -12.566370614359172, -9.42477796076938,
          -6.283185307179586, -3.141592653589793, 0, 3.141592653589793, 6.283185307179586,
          9.42477796076938, 18.84955592153876}},
-       std::nullopt, std::nullopt, std::nullopt},
+       std::nullopt,
+       std::nullopt,
+       std::nullopt},
       {"x^2 + 0.01", 3, 3, 0, {{}}, {{}}, {{0}}, {{}}},
   };
   struct Screen {
@@ -174,7 +206,8 @@ TEST(FpoliMath, ListRules) {
       {"0.6 apart stay", [](double x) { return (x - 0.3) * (x + 0.3); }, {-0.3, 0.3}},
       // Two zeros closer than the samples, and a pole between samples.
       {"x^2 - 1e-6", [](double x) { return x * x - 1e-6; }, {-0.001}},
-      {"tan", [](double x) { return std::sin(x) / std::cos(x); },
+      {"tan",
+       [](double x) { return std::sin(x) / std::cos(x); },
        {-3 * kPi, -2 * kPi, -kPi, 0, kPi, 2 * kPi, 3 * kPi}},
       // 0 on a whole stretch: no point.
       {"0", [](double) { return 0.0; }, {}},
@@ -229,8 +262,8 @@ TEST(FpoliMath, SearchesStayBoundedWhateverTheFunction) {
   // A function that changes sign at every sample and one that is never
   // defined, at the widest scale of the widest grid.
   const PlotFrame f = screenFrame(6, 6, 50, 0);
-  for (double (*g)(double) : {+[](double x) { return std::sin(3000 * x); },
-                              +[](double) { return std::nan(""); }}) {
+  for (double (*g)(double) :
+       {+[](double x) { return std::sin(3000 * x); }, +[](double) { return std::nan(""); }}) {
     long calls = 0;
     const auto counted = [&](Single x) {
       ++calls;
