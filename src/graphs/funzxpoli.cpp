@@ -456,7 +456,7 @@ void Tfpoli::drawF() {
   secondDerivativePicture() = graphPicture().copy();
   combinedPicture() = graphPicture().copy();
 
-  // A run-time error ended the drawing: the searches stop where it did.
+  // When a run-time error ended the drawing, the search stops where it did.
   zeros_ = searchZeros(frame_, enginePreciseEvaluator(), g.end);
   endExpression();
 
@@ -529,7 +529,7 @@ void Tfpoli::drawFirstDerivative() {
 }
 
 // The end of an f' drawing, animated or not: the picture joins the
-// combined one, the extrema are searched over the whole interval.
+// combined one, the extrema are searched over the interval drawn.
 void Tfpoli::finishDerivative(Single end) {
   orInto(combinedPicture(), derivativePicture());
   const Extrema e = searchExtrema(frame_, enginePreciseEvaluator(), end);
