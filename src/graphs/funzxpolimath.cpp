@@ -372,6 +372,28 @@ void refineTouch(const PreciseEvaluator& f, const PlotFrame& fr, const Grid& g, 
   if (zero && continuousAcross(f, fr, g, a0, b0, xa, xb)) out.push_back({m, 0});
 }
 
+// A corner of f (a jump of f') within w of x: f' at nine points across
+// [x - w, x + w] moves by one step far more than by the others. At a
+// corner f'' has a spike, not a change of sign of its own: the corner of
+// abs(x^2 - 4) is no inflection point.
+bool cornerNear(const PreciseEvaluator& f, const Grid& g, Single x, double w) {
+  Extended slope[9];
+  for (int k = 0; k < 9; ++k) {
+    const Single at = toSingle(x + w * (k - 4) / 4);
+    const Derivatives d = derivativesAt(f, at, std::max(g.width * 1e-6, 16 * ulpOf(at)));
+    if (!d.ok) return true;
+    slope[k] = d.d1;
+  }
+  Extended largest = 0, sum = 0;
+  for (int k = 0; k < 8; ++k) {
+    const Extended step = std::fabs(slope[k + 1] - slope[k]);
+    largest = std::max(largest, step);
+    sum += step;
+  }
+  const Extended others = (sum - largest) / 7;
+  return largest > 4 * others + 1e-9L * (std::fabs(slope[0]) + std::fabs(slope[8]) + 1);
+}
+
 // The derivative searches: q is f' or f'' with the stencil h(x) scaled.
 template <class Q>
 void searchDerivativeSigns(const PreciseEvaluator& f, const PlotFrame& fr, const Grid& g, Q q,
@@ -394,6 +416,7 @@ void searchDerivativeSigns(const PreciseEvaluator& f, const PlotFrame& fr, const
         // (A side too flat to carry a sign there does not refuse it.)
         const Probe l = q(toSingle(x - quarter), 0.125), r = q(toSingle(x + quarter), 0.125);
         if (!l.ok || !r.ok || signOf(l) == -sa || signOf(r) == sa) return;
+        if (!extrema && cornerNear(f, g, x, q.step(x))) return;
         out.push_back({x, extrema ? (sa > 0 ? 1 : 2) : 0});
       },
       [](int) {});

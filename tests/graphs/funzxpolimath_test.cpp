@@ -134,7 +134,8 @@ TEST(FpoliMath, NotablePointsAreTheTrueOnesRoundedToTwoDecimals) {
        {{-2.581988897471611}},
        {{0}}},
       // Touching zeros.
-      {"abs(x^2-4)", 3, 3, 0, {{-2, 2}}, {{0}}, {{-2, 2}}, std::nullopt},
+      // Their corners are extrema, not inflection points.
+      {"abs(x^2-4)", 3, 3, 0, {{-2, 2}}, {{0}}, {{-2, 2}}, {{}}},
       {"abs(x^2-2)",
        3,
        3,
@@ -142,7 +143,7 @@ TEST(FpoliMath, NotablePointsAreTheTrueOnesRoundedToTwoDecimals) {
        {{-1.4142135623730951, 1.4142135623730951}},
        {{0}},
        {{-1.4142135623730951, 1.4142135623730951}},
-       std::nullopt},
+       {{}}},
       {"(sin(x))^2",
        2,
        2,
@@ -164,6 +165,17 @@ TEST(FpoliMath, NotablePointsAreTheTrueOnesRoundedToTwoDecimals) {
        std::nullopt,
        std::nullopt},
       {"x^2 + 0.01", 3, 3, 0, {{}}, {{}}, {{0}}, {{}}},
+      // Corners where the concavity changes (at -1 and 1) are none either;
+      // x abs(x) has a true one.
+      {"abs(x^3-x)",
+       3,
+       3,
+       0,
+       {{-1, 0, 1}},
+       {{-0.5773502691896257, 0.5773502691896257}},
+       {{-1, 1}},
+       {{}}},
+      {"x abs(x)", 3, 3, 0, {{0}}, {{}}, {{}}, {{0}}},
   };
   struct Screen {
     int clientWidth, screenWidth;
