@@ -2,7 +2,7 @@
 // points) and the graph of f'' over sixty functions a class types, on a
 // 1920 x 1080 screen at the scales "0.1", "1" and "10". Each benchmark runs
 // one search over the whole set; the counters give the mean and the worst
-// time of one function (budget: well under a second each, 100 ms aimed).
+// time of one function (budget: well under a second each; 500 ms).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -117,7 +117,7 @@ void overTheSet(benchmark::State& state, Search search) {
   }
   state.counters["mean_ms"] = runs ? total / runs : 0;
   state.counters["worst_ms"] = worst;
-  state.SetLabel("60 functions; budget per function 100 ms");
+  state.SetLabel("60 functions; budget per function 500 ms");
 }
 
 void BM_SearchZeros(benchmark::State& s) {
