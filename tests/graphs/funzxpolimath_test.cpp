@@ -198,12 +198,19 @@ TEST(FpoliMath, NotablePointsAreTheTrueOnesRoundedToTwoDecimals) {
           if (x >= f.firstX() && x <= f.lastX()) v.push_back(x);
         return v;
       };
-      if (c.zeros) EXPECT_EQ(shown(searchZeros(f, p)), shown(inView(c.zeros))) << "zeros";
+      if (c.zeros) {
+        EXPECT_EQ(shown(searchZeros(f, p)), shown(inView(c.zeros))) << "zeros";
+      }
       const Extrema e = searchExtrema(f, p);
-      if (c.maxima) EXPECT_EQ(shown(e.maxima), shown(inView(c.maxima))) << "maxima";
-      if (c.minima) EXPECT_EQ(shown(e.minima), shown(inView(c.minima))) << "minima";
-      if (c.inflections)
+      if (c.maxima) {
+        EXPECT_EQ(shown(e.maxima), shown(inView(c.maxima))) << "maxima";
+      }
+      if (c.minima) {
+        EXPECT_EQ(shown(e.minima), shown(inView(c.minima))) << "minima";
+      }
+      if (c.inflections) {
         EXPECT_EQ(shown(searchInflections(f, p)), shown(inView(c.inflections))) << "inflections";
+      }
     }
   }
 }
