@@ -117,7 +117,7 @@ struct Scene {
     derivativePicture = graphPicture;
     secondPicture = graphPicture;
     combined = graphPicture;
-    benchmark::DoNotOptimize(searchZeros(frame, f));
+    benchmark::DoNotOptimize(searchZeros(frame, enginePreciseEvaluator(), g.end));
   }
 
   void drawFirst() {
@@ -125,18 +125,19 @@ struct Scene {
     drawPicture(win, derivativePicture, platform::CopyMode::Copy);
     const Evaluator f = engineEvaluator();
     win.setPenColor(colours::lime);
-    drawSegments(win, drawDerivative(frame, f));
+    const CurveDrawing d = drawDerivative(frame, f);
+    drawSegments(win, d.segments);
     derivativePicture = window;
     platform::Canvas(&combined).draw(0, 0, derivativePicture, platform::CopyMode::Or);
-    benchmark::DoNotOptimize(searchExtrema(frame, f));
+    benchmark::DoNotOptimize(searchExtrema(frame, enginePreciseEvaluator(), d.end));
   }
 
   void drawSecond() {
     platform::Canvas win(&window);
     drawPicture(win, secondPicture, platform::CopyMode::Copy);
-    const Evaluator f = engineEvaluator();
+    const PreciseEvaluator f = enginePreciseEvaluator();
     win.setPenColor(colours::fuchsia);
-    drawSegments(win, drawSecondDerivative(frame, f));
+    drawSegments(win, drawSecondDerivative(frame, f).segments);
     secondPicture = window;
     platform::Canvas(&combined).draw(0, 0, secondPicture, platform::CopyMode::Or);
     benchmark::DoNotOptimize(searchInflections(frame, f));

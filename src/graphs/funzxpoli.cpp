@@ -322,7 +322,8 @@ void Tfpoli::drawF() {
   secondDerivativePicture() = graphPicture();
   combinedPicture() = graphPicture();
 
-  zeros_ = searchZeros(frame_, f);
+  // When a run-time error ended the drawing, the search stops where it did.
+  zeros_ = searchZeros(frame_, enginePreciseEvaluator(), g.end);
   endExpression();
 
   derivativeDone_ = secondDerivativeDone_ = false;
@@ -330,6 +331,7 @@ void Tfpoli::drawF() {
   disegna->setEnabled(true);
   segnaGraficoVisibile(0);
   update();
+  if (g.failed()) platform::showRuntimeError(QString::fromStdString(g.error));
 }
 
 void Tfpoli::drawAbs() {
@@ -381,17 +383,19 @@ void Tfpoli::drawFirstDerivative() {
 
   platform::HourglassCursor hourglass;
   window_->setPenColor(colours::lime);
-  drawSegments(*window_, drawDerivative(frame_, f));
+  const CurveDrawing d = drawDerivative(frame_, f);
+  drawSegments(*window_, d.segments);
   copyWindowInto(derivativePicture());
   derivativeCanvas_->setImage(&derivativePicture());
-  finishDerivative(f);
+  finishDerivative(d.end);
+  if (d.failed()) platform::showRuntimeError(QString::fromStdString(d.error));
 }
 
 // The end of an f' drawing, animated or not: the picture joins the
-// combined one, the extrema are searched over the whole interval.
-void Tfpoli::finishDerivative(const Evaluator& f) {
+// combined one, the extrema are searched over the interval drawn.
+void Tfpoli::finishDerivative(Single end) {
   orInto(combinedPicture(), derivativePicture());
-  const Extrema e = searchExtrema(frame_, f);
+  const Extrema e = searchExtrema(frame_, enginePreciseEvaluator(), end);
   maxima_ = e.maxima;
   minima_ = e.minima;
   endExpression();
@@ -420,6 +424,7 @@ void Tfpoli::Timer1Timer() {
   }
   if (t.ended) {
     endAnimation();
+    if (!t.error.empty()) platform::showRuntimeError(QString::fromStdString(t.error));
     return;
   }
   if (t.jumpSpeed) andamento->setValue(299);
@@ -449,7 +454,7 @@ void Tfpoli::endAnimation() {
   showPicture(derivativePicture());
   Progresso->hide();
   KeptExpression::Use use(animationExpression_);
-  finishDerivative(engineEvaluator());
+  finishDerivative(animation_.end());
 }
 
 void Tfpoli::animationStopped() {
@@ -481,9 +486,9 @@ void Tfpoli::drawSecondDerivativeGraph() {
     return;
   }
   platform::HourglassCursor hourglass;
-  const Evaluator f = engineEvaluator();
+  const PreciseEvaluator f = enginePreciseEvaluator();
   window_->setPenColor(colours::fuchsia);
-  drawSegments(*window_, drawSecondDerivative(frame_, f));
+  drawSegments(*window_, drawSecondDerivative(frame_, f).segments);
   copyWindowInto(secondDerivativePicture());
   orInto(combinedPicture(), secondDerivativePicture());
   inflections_ = searchInflections(frame_, f);

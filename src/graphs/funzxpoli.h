@@ -100,7 +100,7 @@ class Tfpoli : public PlotTool {
   void animationStopped();
   // Before f' or f'' is drawn.
   void prepareDerivativeDrawing();
-  void finishDerivative(const Evaluator& f);
+  void finishDerivative(Single end);
   void segnaGraficoVisibile(int k);
   void restorePicture();
   void showPicture(const QImage& picture);

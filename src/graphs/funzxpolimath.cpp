@@ -1,9 +1,12 @@
 #include "graphs/funzxpolimath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "core/engineprogram.h"
 #include "graphs/plotmembers.h"
+#include "platform/runtimeerror.h"
 
 namespace graphs {
 
@@ -15,7 +18,6 @@ const int fBand = fpoliMember.curve.lowerBound;
 const int derivativeBand = fpoliMember.second.lowerBound;
 
 constexpr Single derivativeStep = 0.001f;
-constexpr Single secondDerivativeStep = 0.02f;
 
 // Fine steps of the zero search (below a tenth of a pixel) allowed in one
 // search; beyond them the search goes on pixel by pixel.
@@ -63,50 +65,420 @@ GraphDrawing drawGraph(const PlotFrame& fr, const Evaluator& f) {
   const Single last = fr.lastX();
   const Single step = 0.5f / static_cast<Single>(fr.unitaGriglia);
   const Single shift = fr.centreShift();
-  Continuity c;
-  const Sample first = f(x0);
-  c.prime(offset(x0, fr.scalaX), offset(first.value, fr.scalaY));
-  for (Single x = x0; x <= last; x = stepForward(x, step)) {
-    const Sample s = f(x);
-    const Single X = offset(x, fr.scalaX);
-    const Single v = offset(s.value, fr.scalaY);
-    if (c.test(v, s.ok, fr.clientHeight, fBand, shift)) {
-      g.f.push_back({fr.screen(c.prevX, c.prevV), fr.screen(X, v)});
-      g.absF.push_back({fr.screen(c.prevX, std::fabs(c.prevV)), fr.screen(X, std::fabs(v))});
+  Single x = x0;
+  try {
+    Continuity c;
+    const Sample first = f(x0);
+    c.prime(offset(x0, fr.scalaX), offset(first.value, fr.scalaY));
+    for (; x <= last; x = stepForward(x, step)) {
+      const Sample s = f(x);
+      const Single X = offset(x, fr.scalaX);
+      const Single v = offset(s.value, fr.scalaY);
+      if (c.test(v, s.ok, fr.clientHeight, fBand, shift)) {
+        g.f.push_back({fr.screen(c.prevX, c.prevV), fr.screen(X, v)});
+        g.absF.push_back({fr.screen(c.prevX, std::fabs(c.prevV)), fr.screen(X, std::fabs(v))});
+      }
+      c.advance(X, v);
     }
-    c.advance(X, v);
+  } catch (const platform::RuntimeError& e) {
+    // The drawing ends here, as at an undefined sample.
+    g.error = e.what();
+    g.end = x;
   }
   return g;
 }
 
-PointList searchZeros(const PlotFrame& fr, const Evaluator& f) {
-  PointList zeros;
-  const Single x0 = fr.firstX();
-  const Single last = fr.lastX();
-  const Single unit = static_cast<Single>(fr.unitaGriglia);
-  const Single shift = fr.centreShift();
-  Continuity c;
-  c.prime(offset(x0, fr.scalaX), offset(f(x0).value, fr.scalaY));
-  int fineSteps = 0;
-  for (Single x = x0; x <= last;) {
-    const Sample s = f(x);
-    const Single v = offset(s.value, fr.scalaY);
-    const Single prevV = c.prevV;
-    // Two samples on either side of a break of the curve (a pole) are not
-    // joined: their change of sign is no zero.
-    const bool joined = c.test(v, s.ok, fr.clientHeight, fBand, shift);
-    const long double a = std::fabs(static_cast<long double>(v));
-    if (s.ok && ((joined && signsDiffer(v, prevV)) || a < 5e-6L)) zeros.store(x, 0.5f);
-    Single step = 2;
-    if (a < 0.1L) step = 1;
-    if (a < 0.01L) step = 0.1f;
-    if (a < 0.001L) step = 0.001f;
-    if (a < 0.0001L) step = 0.00001f;
-    if (!s.ok) step = 1;
-    if (step < 0.1f && ++fineSteps > fineStepBudget) step = 1;
-    c.advance(offset(x, fr.scalaX), v);
-    x = stepForward(x, step / unit);
+PreciseEvaluator enginePreciseEvaluator() {
+  return [](Single x) {
+    PreciseSample s;
+    xValue = x;
+    parseOk = true;
+    pointDefined = true;
+    try {
+      const Extended v = engine::evaluateExtended(engine::program());
+      if (parseOk && std::isfinite(v) && std::fabs(v) <= std::numeric_limits<Single>::max()) {
+        s.value = v;
+        s.ok = true;
+      }
+    } catch (const platform::RuntimeError&) {
+      // An overflow inside the expression: an undefined point for a search.
+    }
+    if (!s.ok) pointDefined = false;
+    // The plotting tools skip an undefined point and go on.
+    parseOk = true;
+    return s;
+  };
+}
+
+namespace {
+
+// The relative rounding noise of an Extended evaluation, with a wide margin
+// (Extended carries 64 bits: about 1e-19).
+constexpr Extended kNoise = 1e-15L;
+// At most this many samples per search, this many halvings per bracket and
+// this many local minima of |f| examined for a touching zero.
+constexpr double kMaxSamples = 100000;
+constexpr int kBisections = 90;
+constexpr int kGoldenSteps = 120;
+constexpr int kTouchBudget = 400;
+
+Single toSingle(double v) {
+  return static_cast<Single>(v);
+}
+
+// The spacing of Singles at x.
+double ulpOf(Single x) {
+  const Single a = std::fabs(x);
+  return static_cast<double>(std::nextafter(a, std::numeric_limits<Single>::infinity())) - a;
+}
+
+Single below(Single x) {
+  return std::nextafter(x, -std::numeric_limits<Single>::infinity());
+}
+Single above(Single x) {
+  return std::nextafter(x, std::numeric_limits<Single>::infinity());
+}
+
+// The samples of a search: x_i = x0 + i * step, i = 0 .. n - 1.
+struct Grid {
+  double x0 = 0;
+  double step = 1;
+  int n = 0;
+  double width = 1;       // of the view, in units
+  double resolution = 0;  // the brackets are refined to this width
+  Single at(int i) const { return toSingle(x0 + i * step); }
+};
+
+Grid searchGrid(const PlotFrame& fr, Single end) {
+  Grid g;
+  const double x0 = fr.firstX();
+  double last = fr.lastX();
+  if (end < last) last = end;
+  // Two samples a pixel of x, and at least unitaGriglia / 2 a unit where a
+  // pixel spans more (scales "5" and "10").
+  const double perUnit = std::max<double>(fr.scalaX, fr.unitaGriglia / 4.0);
+  if (!(std::isfinite(x0) && std::isfinite(last) && perUnit > 0 && last >= x0)) return g;
+  g.x0 = x0;
+  g.step = 0.5 / perUnit;
+  double count = (last - x0) / g.step;
+  if (count > kMaxSamples) {
+    g.step = (last - x0) / kMaxSamples;
+    count = kMaxSamples;
   }
+  g.n = static_cast<int>(std::floor(count)) + 1;
+  g.width = std::max(fr.clientWidth / static_cast<double>(fr.scalaX), 1e-6);
+  g.resolution = g.width * 1e-9;
+  return g;
+}
+
+// A sampled quantity (f, f' or f'') with the noise below which it has no
+// sign.
+struct Probe {
+  Extended q = 0;
+  Extended noise = 0;
+  bool ok = false;
+};
+
+int signOf(const Probe& p) {
+  if (p.q > p.noise) return 1;
+  if (p.q < -p.noise) return -1;
+  return 0;
+}
+
+// Visits every change of sign between samples: two samples of opposite
+// signs with no undefined sample between them and at most one sample
+// without sign (a longer stretch without sign is no point). bracket(i, j)
+// gets the two samples; touch(k) a single sample of value 0 between two of
+// one sign.
+template <class Bracket, class Touch>
+void scanSigns(const std::vector<Probe>& s, Bracket bracket, Touch touch) {
+  int last = -1, run = 0;
+  for (int i = 0; i < static_cast<int>(s.size()); ++i) {
+    if (!s[i].ok) {
+      last = -1;
+      run = 0;
+      continue;
+    }
+    const int sg = signOf(s[i]);
+    if (sg == 0) {
+      ++run;
+      continue;
+    }
+    if (last >= 0 && run <= 1) {
+      if (signOf(s[last]) != sg)
+        bracket(last, i);
+      else if (run == 1)
+        touch(i - 1);
+    }
+    last = i;
+    run = 0;
+  }
+}
+
+// Halves [a, b] (q of sign sa at a, of the other sign at b) down to width
+// tol or to neighbouring Singles. False when q is undefined inside.
+template <class Q>
+bool bisect(Q& q, Single& a, Single& b, int sa, double tol) {
+  for (int it = 0; it<kBisections&& static_cast<double>(b) - a> tol; ++it) {
+    const Single m = toSingle((static_cast<double>(a) + b) / 2);
+    if (!(m > a && m < b)) break;
+    const Probe p = q(m);
+    if (!p.ok) return false;
+    const int s = signOf(p);
+    if (s == 0) {
+      a = b = m;
+      break;
+    }
+    if (s == sa)
+      a = m;
+    else
+      b = m;
+  }
+  return true;
+}
+
+Single middle(Single a, Single b) {
+  return toSingle((static_cast<double>(a) + b) / 2);
+}
+
+// The spread of f over five points from a to b, in pixels; false when f is
+// undefined at one of them.
+bool spread(const PreciseEvaluator& f, Single a, Single b, double scaleY, double& out) {
+  Extended lo = std::numeric_limits<Extended>::infinity(), hi = -lo;
+  for (int k = 0; k <= 4; ++k) {
+    const PreciseSample s = f(toSingle(a + (static_cast<double>(b) - a) * k / 4));
+    if (!s.ok) return false;
+    lo = std::min(lo, s.value);
+    hi = std::max(hi, s.value);
+  }
+  out = static_cast<double>((hi - lo) * scaleY);
+  return true;
+}
+
+// f is defined and continuous across the refined bracket [a, b] found
+// between the samples a0 and b0: over the bracket (widened to the
+// resolution) f moves by less than a pixel, or by a small part of what it
+// moves between the samples. A pole, a jump or a logarithmic singularity
+// moves it as much, or more, however narrow the bracket.
+bool continuousAcross(const PreciseEvaluator& f, const PlotFrame& fr, const Grid& g, Single a0,
+                      Single b0, Single a, Single b) {
+  const double r = std::max(g.resolution, ulpOf(a) + ulpOf(b));
+  double inner = 0, outer = 0;
+  if (!spread(f, toSingle(a - r), toSingle(b + r), fr.scalaY, inner)) return false;
+  if (!spread(f, a0, b0, fr.scalaY, outer)) return false;
+  return inner <= std::max(1.0, 1e-3 * outer);
+}
+
+struct Found {
+  Single x;
+  int kind;  // 0 zero or inflection, 1 maximum, 2 minimum
+};
+
+// The points in the order of growing x into their lists. A point within
+// the resolution of 0 is 0 (it would show as -0.00 otherwise).
+void storeAll(std::vector<Found>& found, const Grid& g, PointList* lists[3],
+              const Single merge[3]) {
+  std::stable_sort(found.begin(), found.end(),
+                   [](const Found& l, const Found& r) { return l.x < r.x; });
+  for (const Found& p : found)
+    lists[p.kind]->store(std::fabs(p.x) <= 4 * g.resolution ? 0 : p.x, merge[p.kind]);
+}
+
+// The zero of f in the sign change from a0 to b0, when f is continuous there.
+void refineZero(const PreciseEvaluator& f, const PlotFrame& fr, const Grid& g, Single a0, Single b0,
+                int sa, std::vector<Found>& out) {
+  auto q = [&](Single x) {
+    const PreciseSample s = f(x);
+    return Probe{s.value, 0, s.ok};
+  };
+  Single a = a0, b = b0;
+  if (!bisect(q, a, b, sa, g.resolution)) return;
+  if (continuousAcross(f, fr, g, a0, b0, a, b)) out.push_back({middle(a, b), 0});
+}
+
+// A local minimum of |f| between the samples a0 and b0 (f of sign s at
+// both): a touching zero when the minimum is zero within the resolution
+// of x, or two zeros when f changes sign in between.
+void refineTouch(const PreciseEvaluator& f, const PlotFrame& fr, const Grid& g, Single a0,
+                 Single b0, int s, std::vector<Found>& out) {
+  const Extended sign = s;
+  auto value = [&](Single x, Extended& v) {
+    const PreciseSample p = f(x);
+    v = sign * p.value;
+    return p.ok;
+  };
+  constexpr double phi = 0.6180339887498949;
+  Single a = a0, b = b0;
+  Single c = toSingle(b - phi * (static_cast<double>(b) - a));
+  Single d = toSingle(a + phi * (static_cast<double>(b) - a));
+  Extended fc = 0, fd = 0;
+  if (!value(c, fc) || !value(d, fd)) return;
+  auto crossed = [&](Single x, Extended v) {
+    if (v == 0) {
+      out.push_back({x, 0});
+    } else {
+      refineZero(f, fr, g, a0, x, s, out);
+      refineZero(f, fr, g, x, b0, -s, out);
+    }
+  };
+  for (int it = 0; it < kGoldenSteps; ++it) {
+    if (fc <= 0) return crossed(c, fc);
+    if (fd <= 0) return crossed(d, fd);
+    if (static_cast<double>(b) - a <= std::max(g.resolution, 2 * ulpOf(middle(a, b)))) break;
+    if (fc < fd) {
+      b = d;
+      d = c;
+      fd = fc;
+      c = toSingle(b - phi * (static_cast<double>(b) - a));
+      if (!value(c, fc)) return;
+    } else {
+      a = c;
+      c = d;
+      fc = fd;
+      d = toSingle(a + phi * (static_cast<double>(b) - a));
+      if (!value(d, fd)) return;
+    }
+  }
+  Single m = fc < fd ? c : d;
+  Extended fm = std::min(fc, fd);
+  // The lowest Single near the minimum.
+  for (int k = 0; k < 8; ++k) {
+    Extended fl = 0, fr2 = 0;
+    if (!value(below(m), fl) || !value(above(m), fr2)) return;
+    if (fl < fm) {
+      m = below(m);
+      fm = fl;
+    } else if (fr2 < fm) {
+      m = above(m);
+      fm = fr2;
+    } else {
+      break;
+    }
+  }
+  if (fm <= 0) return crossed(m, fm);
+  // Zero within the resolution: a straight line from either side (a
+  // corner, abs(x^2 - 2)) or the parabola through three points (a smooth
+  // contact, sin(x)^2) reaches 0.
+  const double r = std::max(g.resolution, ulpOf(m));
+  Single xa = toSingle(m - r), xb = toSingle(m + r);
+  if (!(xa < m)) xa = below(m);
+  if (!(xb > m)) xb = above(m);
+  Extended fa = 0, fb = 0;
+  if (!value(xa, fa) || !value(xb, fb)) return;
+  if (fa < fm || fb < fm) return;
+  const Extended noise = kNoise * (fa + fb);
+  bool zero = fm <= std::fabs(fb - fa) / 2 * (1 + 1e-6L) + noise;
+  if (!zero) {
+    const Extended ha = static_cast<Extended>(m) - xa, hb = static_cast<Extended>(xb) - m;
+    const Extended d1 = (fm - fa) / ha, d2 = (fb - fm) / hb;
+    const Extended c2 = (d2 - d1) / (ha + hb);
+    const Extended slope = d1 + c2 * ha;
+    if (c2 > 0) zero = fm - slope * slope / (4 * c2) <= 1e-9L * std::max(fa, fb) + noise;
+  }
+  if (zero && continuousAcross(f, fr, g, a0, b0, xa, xb)) out.push_back({m, 0});
+}
+
+// A corner of f (a jump of f') within w of x: f' at nine points across
+// [x - w, x + w] moves by one step far more than by the others. At a
+// corner f'' has a spike, not a change of sign of its own: the corner of
+// abs(x^2 - 4) is no inflection point.
+bool cornerNear(const PreciseEvaluator& f, const Grid& g, Single x, double w) {
+  Extended slope[9];
+  for (int k = 0; k < 9; ++k) {
+    const Single at = toSingle(x + w * (k - 4) / 4);
+    const Derivatives d = derivativesAt(f, at, std::max(g.width * 1e-6, 16 * ulpOf(at)));
+    if (!d.ok) return true;
+    slope[k] = d.d1;
+  }
+  Extended largest = 0, sum = 0;
+  for (int k = 0; k < 8; ++k) {
+    const Extended step = std::fabs(slope[k + 1] - slope[k]);
+    largest = std::max(largest, step);
+    sum += step;
+  }
+  const Extended others = (sum - largest) / 7;
+  return largest > 4 * others + 1e-9L * (std::fabs(slope[0]) + std::fabs(slope[8]) + 1);
+}
+
+// The derivative searches: q is f' or f'' with the stencil h(x) scaled.
+template <class Q>
+void searchDerivativeSigns(const PreciseEvaluator& f, const PlotFrame& fr, const Grid& g, Q q,
+                           bool extrema, std::vector<Found>& out) {
+  std::vector<Probe> s(static_cast<std::size_t>(g.n));
+  for (int i = 0; i < g.n; ++i) s[static_cast<std::size_t>(i)] = q(g.at(i), 1.0);
+  auto full = [&](Single x) { return q(x, 1.0); };
+  scanSigns(
+      s,
+      [&](int i, int j) {
+        const Single a0 = g.at(i), b0 = g.at(j);
+        const int sa = signOf(s[static_cast<std::size_t>(i)]);
+        Single a = a0, b = b0;
+        if (!bisect(full, a, b, sa, g.resolution)) return;
+        if (!continuousAcross(f, fr, g, a0, b0, a, b)) return;
+        const Single x = middle(a, b);
+        // With an eighth of the stencil the change of sign is still there: a
+        // stencil that straddles a pole makes changes of its own.
+        const double quarter = std::max(0.25 * q.step(x), g.resolution);
+        // (A side too flat to carry a sign there does not refuse it.)
+        const Probe l = q(toSingle(x - quarter), 0.125), r = q(toSingle(x + quarter), 0.125);
+        if (!l.ok || !r.ok || signOf(l) == -sa || signOf(r) == sa) return;
+        if (!extrema && cornerNear(f, g, x, q.step(x))) return;
+        out.push_back({x, extrema ? (sa > 0 ? 1 : 2) : 0});
+      },
+      [](int) {});
+}
+
+// f' or f'' at x with the search's stencil.
+struct DerivativeProbe {
+  const PreciseEvaluator* f;
+  const Grid* g;
+  int order;
+  double step(Single x) const {
+    return order == 1 ? std::max(g->width * 1e-5, 64 * ulpOf(x))
+                      : std::max(g->width * 1e-4, 256 * ulpOf(x));
+  }
+  Probe operator()(Single x, double scale) const {
+    const Derivatives d = derivativesAt(*f, x, step(x) * scale);
+    if (order == 1) return {d.d1, d.noise1, d.ok};
+    return {d.d2, d.noise2, d.ok};
+  }
+};
+
+}  // namespace
+
+PointList searchZeros(const PlotFrame& fr, const PreciseEvaluator& f, Single end) {
+  const Grid g = searchGrid(fr, end);
+  std::vector<Probe> s(static_cast<std::size_t>(g.n));
+  for (int i = 0; i < g.n; ++i) {
+    const PreciseSample v = f(g.at(i));
+    s[static_cast<std::size_t>(i)] = {v.value, 0, v.ok};
+  }
+  std::vector<Found> found;
+  scanSigns(
+      s,
+      [&](int i, int j) {
+        refineZero(f, fr, g, g.at(i), g.at(j), signOf(s[static_cast<std::size_t>(i)]), found);
+      },
+      [&](int k) {
+        found.push_back({g.at(k), 0});
+      });
+  // Local minima of |f| between samples of one sign.
+  int budget = kTouchBudget;
+  for (int i = 1; i + 1 < g.n && budget > 0; ++i) {
+    const Probe& l = s[static_cast<std::size_t>(i - 1)];
+    const Probe& m = s[static_cast<std::size_t>(i)];
+    const Probe& r = s[static_cast<std::size_t>(i + 1)];
+    if (!l.ok || !m.ok || !r.ok) continue;
+    const int sg = signOf(m);
+    if (sg == 0 || signOf(l) != sg || signOf(r) != sg) continue;
+    if (!(std::fabs(m.q) < std::fabs(l.q) && std::fabs(m.q) <= std::fabs(r.q))) continue;
+    --budget;
+    refineTouch(f, fr, g, g.at(i - 1), g.at(i + 1), sg, found);
+  }
+  PointList zeros;
+  PointList* lists[3] = {&zeros, &zeros, &zeros};
+  const Single merge[3] = {0.5f, 0.5f, 0.5f};
+  storeAll(found, g, lists, merge);
   return zeros;
 }
 
@@ -123,121 +495,110 @@ Slope slopeAt(const PlotFrame& fr, const Evaluator& f, Single x) {
   return r;
 }
 
-Curvature curvatureAt(const PlotFrame& fr, const Evaluator& f, Single x) {
-  Curvature r;
-  const Sample F = f(x);
-  const Sample M = f(x - secondDerivativeStep);
-  const Sample P = f(x + secondDerivativeStep);
-  r.F = offset(F.value, fr.scalaY);
-  const Single m = offset(M.value, fr.scalaY);
-  const Single p = offset(P.value, fr.scalaY);
-  r.d = static_cast<Single>((static_cast<double>(p) + m - 2.0 * r.F) * 2500);
-  r.ok = F.ok && M.ok && P.ok;
-  return r;
-}
-
 namespace {
 
 // The segments of a sampled curve: value(x) gives a sample's ordinate
 // offset (the first one, at the left edge, only fills the previous value),
 // next(x) the following abscissa.
 template <class Value, class Next>
-std::vector<Segment> traceCurve(const PlotFrame& fr, Single xStart, int lowerBound, Value value,
-                                Next next) {
-  std::vector<Segment> out;
+void traceCurve(const PlotFrame& fr, Single xStart, int lowerBound, Value value, Next next,
+                CurveDrawing& out) {
   const Single last = fr.lastX();
   const Single shift = fr.centreShift();
   const Single x0 = fr.firstX();
-  Continuity c;
-  c.prime(offset(x0, fr.scalaX), value(x0).value);
-  for (Single x = xStart; x <= last; x = next(x)) {
-    const Sample s = value(x);
-    const Single X = offset(x, fr.scalaX);
-    if (c.test(s.value, s.ok, fr.clientHeight, lowerBound, shift))
-      out.push_back({fr.screen(c.prevX, c.prevV), fr.screen(X, s.value)});
-    c.advance(X, s.value);
+  Single x = x0;
+  try {
+    Continuity c;
+    c.prime(offset(x0, fr.scalaX), value(x0).value);
+    for (x = xStart; x <= last; x = next(x)) {
+      const Sample s = value(x);
+      const Single X = offset(x, fr.scalaX);
+      if (c.test(s.value, s.ok, fr.clientHeight, lowerBound, shift))
+        out.segments.push_back({fr.screen(c.prevX, c.prevV), fr.screen(X, s.value)});
+      c.advance(X, s.value);
+    }
+  } catch (const platform::RuntimeError& e) {
+    out.error = e.what();
+    out.end = x;
   }
-  return out;
 }
 
 }  // namespace
 
-std::vector<Segment> drawDerivative(const PlotFrame& fr, const Evaluator& f) {
+Derivatives derivativesAt(const PreciseEvaluator& f, Single x, double h) {
+  Derivatives d;
+  const Single xm = toSingle(x - h), xp = toSingle(x + h);
+  const Extended hm = static_cast<Extended>(x) - xm, hp = static_cast<Extended>(xp) - x;
+  if (!(hm > 0 && hp > 0)) return d;
+  const PreciseSample F = f(x);
+  const PreciseSample M = f(xm);
+  const PreciseSample P = f(xp);
+  if (!(F.ok && M.ok && P.ok)) return d;
+  const Extended up = P.value - F.value, down = F.value - M.value;
+  const Extended den = hm * hp * (hm + hp);
+  d.f = F.value;
+  d.d1 = (hm * hm * up + hp * hp * down) / den;
+  d.d2 = 2 * (hm * up - hp * down) / den;
+  const Extended size = std::fabs(F.value) + std::fabs(M.value) + std::fabs(P.value);
+  d.noise1 = kNoise * size / std::min(hm, hp);
+  d.noise2 = 2 * kNoise * size / (hm * hp);
+  d.ok = std::isfinite(d.d1) && std::isfinite(d.d2);
+  return d;
+}
+
+double secondDerivativeStep(const PlotFrame& fr) {
+  return 0.5 / std::max<double>(fr.scalaX, 1e-6);
+}
+
+CurveDrawing drawDerivative(const PlotFrame& fr, const Evaluator& f) {
   const Single step = 1.0f / static_cast<Single>(fr.unitaGriglia);
-  return traceCurve(
+  CurveDrawing out;
+  traceCurve(
       fr, fr.firstX() + derivativeStep, derivativeBand,
       [&](Single x) {
         const Slope s = slopeAt(fr, f, x);
         return Sample{s.s, s.ok};
       },
-      [&](Single x) { return stepForward(x, step); });
+      [&](Single x) { return stepForward(x, step); }, out);
+  return out;
 }
 
-std::vector<Segment> drawSecondDerivative(const PlotFrame& fr, const Evaluator& f) {
-  const Single step = 1.0f / static_cast<Single>(fr.unitaGriglia);
-  return traceCurve(
+CurveDrawing drawSecondDerivative(const PlotFrame& fr, const PreciseEvaluator& f) {
+  const Single step = 1.0f / std::max<Single>(fr.scalaX, fr.unitaGriglia / 4.0f);
+  const double h = secondDerivativeStep(fr);
+  CurveDrawing out;
+  traceCurve(
       fr, fr.firstX(), fBand,
       [&](Single x) {
-        const Curvature d = curvatureAt(fr, f, x);
-        return Sample{d.d, d.ok};
+        const Derivatives d = derivativesAt(f, x, h);
+        const Extended v = d.d2 * fr.scalaY;
+        // Far beyond the band: no pixel shows it.
+        if (!d.ok || !(std::fabs(v) < 1e30L)) return Sample{0, false};
+        return Sample{static_cast<Single>(v), true};
       },
-      [&](Single x) { return stepForward(x + secondDerivativeStep, step); });
+      [&](Single x) { return stepForward(x, step); }, out);
+  return out;
 }
 
-Extrema searchExtrema(const PlotFrame& fr, const Evaluator& f) {
+Extrema searchExtrema(const PlotFrame& fr, const PreciseEvaluator& f, Single end) {
+  const Grid g = searchGrid(fr, end);
+  std::vector<Found> found;
+  searchDerivativeSigns(f, fr, g, DerivativeProbe{&f, &g, 1}, true, found);
   Extrema e;
-  const Single x0 = fr.firstX();
-  const Single last = fr.lastX();
-  const Single unit = static_cast<Single>(fr.unitaGriglia);
-  const Slope first = slopeAt(fr, f, x0);
-  Single sPrev = first.s;
-  Continuity curve;  // the graph of f: no extremum across a break
-  curve.prime(offset(x0, fr.scalaX), first.F);
-  for (Single x = x0; x <= last;) {
-    const Slope s = slopeAt(fr, f, x);
-    const bool joined = curve.testUnbroken(s.F, s.ok, fr.clientHeight);
-    if (joined && signsDiffer(s.s, sPrev)) {
-      if (sPrev > s.s)
-        e.maxima.store(x, 1);
-      else
-        e.minima.store(x, 1);
-    }
-    // A slope of exactly 0 (a sample right on the extremum) carries no sign:
-    // the change is seen against the last slope that had one, but never
-    // across a break of the curve.
-    if (s.s != 0 || !joined) sPrev = s.s;
-    curve.advance(offset(x, fr.scalaX), s.F);
-    const bool flat = 1.0L / fr.scalaY > std::fabs(static_cast<long double>(s.A) - s.B);
-    x = stepForward(x, (flat ? 0.05f : 6.0f) / unit);
-  }
+  PointList* lists[3] = {&e.maxima, &e.maxima, &e.minima};
+  const Single merge[3] = {1, 1, 1};
+  storeAll(found, g, lists, merge);
   return e;
 }
 
-PointList searchInflections(const PlotFrame& fr, const Evaluator& f) {
+PointList searchInflections(const PlotFrame& fr, const PreciseEvaluator& f, Single end) {
+  const Grid g = searchGrid(fr, end);
+  std::vector<Found> found;
+  searchDerivativeSigns(f, fr, g, DerivativeProbe{&f, &g, 2}, false, found);
   PointList points;
-  const Single x0 = fr.firstX();
-  const Single last = fr.lastX();
-  const Single unit = static_cast<Single>(fr.unitaGriglia);
-  const Curvature first = curvatureAt(fr, f, x0);
-  Single dPrev = first.d;
-  Single XPrev = offset(x0, fr.scalaX);
-  Continuity curve;
-  curve.prime(XPrev, first.F);
-  for (Single x = x0; x <= last;) {
-    const Single X = offset(x, fr.scalaX);
-    const Curvature d = curvatureAt(fr, f, x);
-    const bool joined = curve.testUnbroken(d.F, d.ok, fr.clientHeight);
-    if (joined && signsDiffer(d.d, dPrev))
-      points.store(static_cast<Single>((static_cast<double>(XPrev) + X) / (2.0 * fr.scalaX)), -1);
-    // A value of exactly 0 carries no sign (see searchExtrema).
-    if (d.d != 0 || !joined) {
-      dPrev = d.d;
-      XPrev = X;
-    }
-    curve.advance(X, d.F);
-    const Single step = std::fabs(d.d) > 2 ? 8.0f : 0.1f;
-    x = stepForward(x + secondDerivativeStep, step / unit);
-  }
+  PointList* lists[3] = {&points, &points, &points};
+  const Single merge[3] = {-1, -1, -1};
+  storeAll(found, g, lists, merge);
   return points;
 }
 
@@ -245,10 +606,18 @@ void TangentAnimation::start(const PlotFrame& frame, const Evaluator& f) {
   frame_ = frame;
   c_ = Continuity{};
   const Single x0 = frame.firstX();
-  c_.prime(offset(x0, frame.scalaX), slopeAt(frame, f, x0).s);
   x_ = x0 + derivativeStep;
   distance_ = 0;
   running_ = true;
+  end_ = std::numeric_limits<Single>::infinity();
+  error_.clear();
+  try {
+    c_.prime(offset(x0, frame.scalaX), slopeAt(frame, f, x0).s);
+  } catch (const platform::RuntimeError& e) {
+    // The first tick ends the animation with the error.
+    error_ = e.what();
+    end_ = x0;
+  }
 }
 
 TangentAnimation::Tick TangentAnimation::tick(const Evaluator& f) {
@@ -258,13 +627,24 @@ TangentAnimation::Tick TangentAnimation::tick(const Evaluator& f) {
     return t;
   }
   const PlotFrame& fr = frame_;
-  if (x_ > fr.lastX()) {
+  if (x_ > fr.lastX() || !error_.empty()) {
     running_ = false;
     t.ended = true;
+    t.error = error_;
     return t;
   }
   const Single X = offset(x_, fr.scalaX);
-  const Slope s = slopeAt(fr, f, x_);
+  Slope s;
+  try {
+    s = slopeAt(fr, f, x_);
+  } catch (const platform::RuntimeError& e) {
+    // A run-time error ends the animation here.
+    running_ = false;
+    end_ = x_;
+    t.ended = true;
+    t.error = e.what();
+    return t;
+  }
   const double half = fr.clientHeight / 2.0;
   t.jumpSpeed = std::fabs(s.F) > half;
   t.readout = fixedText(x_, 2) + "; " + fixedText(s.s, 2);

@@ -1,9 +1,14 @@
 // The mathematics of the function graph tool: the graphs of f, |f|, f' and
 // f'' as screen segments, and the searches for zeros, maxima, minima and
 // inflection points. Plain C++; the function is given as a callback.
+//
+// The graphs of f, |f| and f' take the engine's Single values. The searches
+// and the graph of f'' take the engine's Extended values (before they are
+// rounded to Single): differences of Singles are mostly rounding noise.
 #pragma once
 
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -28,17 +33,53 @@ struct PointList {
   int filled() const;  // entries that are not empty
 };
 
-struct GraphDrawing {
+// A sample of f in Extended. A value beyond the range of Single, or one the
+// engine cannot compute (an overflow inside), is an undefined sample here:
+// the searches probe points of their own and never raise the run-time error.
+struct PreciseSample {
+  Extended value = 0;
+  bool ok = false;
+};
+using PreciseEvaluator = std::function<PreciseSample(Single x)>;
+
+// The engine's current compiled expression evaluated in Extended.
+PreciseEvaluator enginePreciseEvaluator();
+
+// A drawing meets a run-time error (an overflow of the engine's Single
+// result): it ends there as at an undefined sample; `error` holds the text
+// and `end` the abscissa where it stopped (the searches stop there too).
+struct DrawingEnd {
+  std::string error;  // empty: the drawing reached the right edge
+  Single end = std::numeric_limits<Single>::infinity();
+  bool failed() const { return !error.empty(); }
+};
+
+struct GraphDrawing : DrawingEnd {
   std::vector<Segment> f;     // yellow, on the window
   std::vector<Segment> absF;  // aqua, on the |f| picture
+};
+
+struct CurveDrawing : DrawingEnd {
+  std::vector<Segment> segments;
 };
 
 // The graph of f and of |f|: samples 0.5 / unitaGriglia apart.
 GraphDrawing drawGraph(const PlotFrame& frame, const Evaluator& f);
 
-// The zeros of f in view. The step shrinks near the axis; x always moves on
-// and the work is bounded whatever the function.
-PointList searchZeros(const PlotFrame& frame, const Evaluator& f);
+// The searches run over the view from its left edge to its right edge, or
+// to `end` when that comes first. Each samples the view twice a pixel (and
+// at least unitaGriglia / 2 times a unit), brackets every change of sign
+// between two samples and refines it by bisection to well below the
+// hundredth shown; a point is kept only where f is defined and continuous
+// across it (a pole, a gap or a jump is never a point). The work is
+// bounded whatever the function.
+//
+// Zeros: where f changes sign, and where |f| has a local minimum between
+// samples that is zero within the resolution of x (a touching zero). A
+// function that only decays towards 0, or that is 0 on a whole stretch,
+// has none there.
+PointList searchZeros(const PlotFrame& frame, const PreciseEvaluator& f,
+                      Single end = std::numeric_limits<Single>::infinity());
 
 // The slope by the central difference with h = 0.001, in pixels per unit.
 struct Slope {
@@ -50,27 +91,40 @@ struct Slope {
 };
 Slope slopeAt(const PlotFrame& frame, const Evaluator& f, Single x);
 
-// The second derivative by the central difference with h = 0.02.
-struct Curvature {
-  Single F = 0;
-  Single d = 0;
+// The first and second derivatives by differences of Extended values at
+// x - h, x, x + h (the outer points rounded to Single, the formulas taking
+// the steps as they fall, so that both are exact for a quadratic), with a
+// bound on their rounding noise.
+struct Derivatives {
+  Extended f = 0;
+  Extended d1 = 0, d2 = 0;          // f'(x), f''(x) in units
+  Extended noise1 = 0, noise2 = 0;  // below these, d1 and d2 carry no sign
   bool ok = false;
 };
-Curvature curvatureAt(const PlotFrame& frame, const Evaluator& f, Single x);
+Derivatives derivativesAt(const PreciseEvaluator& f, Single x, double h);
+
+// The step of the graph of f'': half a pixel of x.
+double secondDerivativeStep(const PlotFrame& frame);
 
 // The graph of f' without the animation (lime segments).
-std::vector<Segment> drawDerivative(const PlotFrame& frame, const Evaluator& f);
+CurveDrawing drawDerivative(const PlotFrame& frame, const Evaluator& f);
 
-// The graph of f'' (fuchsia segments).
-std::vector<Segment> drawSecondDerivative(const PlotFrame& frame, const Evaluator& f);
+// The graph of f'' (fuchsia segments): one sample a pixel of x, and at
+// least unitaGriglia / 4 a unit.
+CurveDrawing drawSecondDerivative(const PlotFrame& frame, const PreciseEvaluator& f);
 
+// Maxima and minima: where f' changes sign (beyond its noise) with f
+// continuous; a corner of f (abs(x)) counts. Inflection points: where f''
+// changes sign beyond its noise on both sides with f continuous.
 struct Extrema {
   PointList maxima;
   PointList minima;
 };
-Extrema searchExtrema(const PlotFrame& frame, const Evaluator& f);
+Extrema searchExtrema(const PlotFrame& frame, const PreciseEvaluator& f,
+                      Single end = std::numeric_limits<Single>::infinity());
 
-PointList searchInflections(const PlotFrame& frame, const Evaluator& f);
+PointList searchInflections(const PlotFrame& frame, const PreciseEvaluator& f,
+                            Single end = std::numeric_limits<Single>::infinity());
 
 // The tangent animation: one sample per tick.
 class TangentAnimation {
@@ -83,18 +137,23 @@ class TangentAnimation {
     Segment tangent;         // red, on the window
     std::string readout;     // "x; s"
     int progress = 0;        // 0..100
+    std::string error;       // a run-time error ended the animation (ended is set)
   };
 
   void start(const PlotFrame& frame, const Evaluator& f);
   Tick tick(const Evaluator& f);
   bool running() const { return running_; }
   Single x() const { return x_; }
+  // Where a run-time error stopped the animation (infinity otherwise).
+  Single end() const { return end_; }
 
  private:
   PlotFrame frame_;
   Continuity c_;
   Single x_ = 0;
   Single distance_ = 0;
+  Single end_ = std::numeric_limits<Single>::infinity();
+  std::string error_;
   bool running_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -94,6 +95,118 @@ class FpoliWindow : public ::testing::Test {
   ModalAnswers modals;  // the dialogs answered synchronously
   Tfpoli* w = nullptr;
 };
+
+// The gallery of the notable points: each table as the teacher sees it.
+TEST_F(FpoliWindow, TablesOfNotablePoints) {
+  const struct {
+    const char* text;
+    int scaleItem;
+    const char* picture;
+    std::vector<QString> firstRow;  // zero, maximum, minimum, inflection
+  } cases[] = {
+      {"x^3 + 2x^2 - x - 2", 3, "fpoli-table-cubic", {" -2.00", " -1.55", " 0.22", " -0.67"}},
+      {"(x^2-1)/(x^2+1)", 4, "fpoli-inflections-rational", {" -1.00", " ", " 0.00", " -0.58"}},
+      {"exp(-x^2)", 3, "fpoli-table-gauss", {" ", " 0.00", " ", " -0.71"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    confirm(QString::fromLatin1(c.text));
+    w->cscalax->setCurrentIndex(c.scaleItem);
+    w->cscalay->setCurrentIndex(c.scaleItem);
+    draw(0);
+    w->sovra->setChecked(true);
+    w->sovraClick();
+    drawDerivative(false);
+    draw(3);
+    saveToGallery(w, QString::fromLatin1(c.picture));
+    QStringList row;
+    answerModal<Ttabellina>([&](Ttabellina* t) {
+      for (int col = 1; col < 5; ++col) row << t->griglia->item(1, col)->text();
+      saveToGallery(t, QString::fromLatin1(c.picture) + QStringLiteral("-table"));
+      t->accept();
+    });
+    w->tabellaClick();
+    for (int i = 0; i < 4; ++i) platform::TickSource::advanceTicks(1);
+    ASSERT_EQ(row.size(), 4);
+    for (int col = 0; col < 4; ++col) EXPECT_EQ(row[col], c.firstRow[col]) << col;
+    w->sovra->setChecked(false);
+    w->sovraClick();
+  }
+  EXPECT_EQ(w->zeroPoints().filled(), 0);  // exp(-x^2) only decays towards 0
+  EXPECT_EQ(w->inflectionPoints().filled(), 2);
+}
+
+// exp(x^2) overflows at the first sample, exp(10x) near the right edge:
+// each drawing ends there with one error box, the progress bar hidden and
+// the controls as after a drawing.
+TEST_F(FpoliWindow, ARunTimeErrorEndsTheDrawing) {
+  for (const char* text : {"exp(x^2)", "exp(10x)"}) {
+    SCOPED_TRACE(text);
+    confirm(QString::fromLatin1(text));
+    const int boxes = platform::runtimeErrorCount();
+    draw(0);
+    EXPECT_EQ(platform::runtimeErrorCount(), boxes + 1);
+    EXPECT_TRUE(w->graphDrawn());
+    EXPECT_TRUE(w->Progresso->isHidden());
+    EXPECT_TRUE(w->disegna->isEnabled());
+    EXPECT_TRUE(w->modulo->isEnabled());
+    EXPECT_FALSE(w->cscalax->isEnabled());  // the scales stay locked after a drawing
+    EXPECT_FALSE(w->pcy->isEnabled());
+    EXPECT_EQ(w->zeroPoints().filled(), 0);
+
+    drawDerivative(false);
+    EXPECT_EQ(platform::runtimeErrorCount(), boxes + 2);
+    EXPECT_TRUE(w->derivativeDone());
+    EXPECT_TRUE(w->disegna->isEnabled());
+    EXPECT_TRUE(w->indicatore->isEnabled());
+
+    // The tangent animation ends at the error too, with one box.
+    confirm(QString::fromLatin1(text));
+    draw(0);
+    drawDerivative(true);
+    runAnimation();
+    EXPECT_EQ(platform::runtimeErrorCount(), boxes + 4);
+    EXPECT_FALSE(w->Timer1->enabled());
+    EXPECT_TRUE(w->Progresso->isHidden());
+    EXPECT_TRUE(w->derivativeDone());
+    EXPECT_TRUE(w->disegna->isEnabled());
+
+    draw(3);  // f'' sees the overflow as undefined samples
+    EXPECT_EQ(platform::runtimeErrorCount(), boxes + 4);
+    EXPECT_TRUE(w->secondDerivativeDone());
+  }
+}
+
+// f'' of a quadratic on a 1920 x 1080 screen: a straight line to the pixel.
+TEST_F(FpoliWindow, SecondDerivativeOfAQuadraticOnAWideScreen) {
+  w->closeTool();
+  QApplication::processEvents();
+  platform::setScreenSize(QSize(1920, 1080));
+  toolWidth = 1916;
+  toolHeight = 960;
+  w = new Tfpoli(nullptr);
+  w->showTool();
+  w->formactivate();
+  EXPECT_EQ(w->unitaGriglia(), 96);
+  confirm(QStringLiteral("x^2-2x-3"));
+  draw(0);
+  draw(3);
+  saveToGallery(w, QStringLiteral("fpoli-second-derivative-1920"));
+  // The fuchsia pixels lie on one row, 2 units above the x axis.
+  const QImage& win = w->windowPicture();
+  const int row = w->frame().originY - 2 * 96;
+  int onRow = 0, off = 0;
+  for (int y = 0; y < win.height(); ++y)
+    for (int x = 0; x < win.width(); ++x)
+      if (win.pixelColor(x, y) == QColor(Qt::magenta)) (y == row ? onRow : off) += 1;
+  EXPECT_GT(onRow, 1800);
+  EXPECT_EQ(off, 0);
+  w->closeTool();
+  QApplication::processEvents();
+  platform::setScreenSize(QSize());
+  w = new Tfpoli(nullptr);
+  w->showTool();
+}
 
 }  // namespace
 
@@ -311,18 +424,13 @@ TEST_F(FpoliWindow, OverlayTableAndIndicator) {
   ASSERT_EQ(cells.size(), 15);
   EXPECT_EQ(cells[1], QStringLiteral(" f(x) = 0"));
   EXPECT_EQ(cells[5], QStringLiteral(" x ="));
-  // Zero, maximum, minimum and inflection point of the first row.
-  const double firstRow[] = {-2, (-4 - std::sqrt(28.0)) / 6, (-4 + std::sqrt(28.0)) / 6, -2.0 / 3};
-  for (int c = 0; c < 4; ++c) {
-    EXPECT_TRUE(cells[6 + c].startsWith(QLatin1Char(' '))) << c;
-    EXPECT_NEAR(cells[6 + c].trimmed().toDouble(), firstRow[c], 0.07) << c;
-  }
-  // The second zero, reached from the left within one step of 2 pixels,
-  // written with two decimals after a blank.
-  EXPECT_TRUE(cells[11].startsWith(QStringLiteral(" -"))) << cells[11].toStdString();
-  EXPECT_EQ(cells[11].size() - cells[11].indexOf(QLatin1Char('.')), 3);
-  EXPECT_GE(cells[11].toDouble(), -1.005);
-  EXPECT_LE(cells[11].toDouble(), -1 + 2.0 / 51 + 0.005);
+  // Zero, maximum, minimum and inflection point of the first row, and the
+  // second zero: the exact values -2, -1.5486, 0.2153, -2/3 and -1 rounded.
+  EXPECT_EQ(cells[6], QStringLiteral(" -2.00"));
+  EXPECT_EQ(cells[7], QStringLiteral(" -1.55"));
+  EXPECT_EQ(cells[8], QStringLiteral(" 0.22"));
+  EXPECT_EQ(cells[9], QStringLiteral(" -0.67"));
+  EXPECT_EQ(cells[11], QStringLiteral(" -1.00"));
   for (int i = 0; i < 4; ++i) platform::TickSource::advanceTicks(1);
   EXPECT_FALSE(w->Timer2->enabled());
 

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+
+#include "core/vgenerale.h"
+#include "graphs/enginefunction.h"
+#include "graphs/entrychecks.h"
 
 using namespace graphs;
 
@@ -31,148 +36,297 @@ Evaluator fn(double (*g)(double)) {
   };
 }
 
+PreciseEvaluator precise(double (*g)(double)) {
+  return [g](Single x) {
+    const double v = g(x);
+    if (!std::isfinite(v)) return PreciseSample{0, false};
+    return PreciseSample{v, true};
+  };
+}
+
 double cubic(double x) {
   return x * x * x + 2 * x * x - x - 2;
 }
 
-std::vector<Single> entries(const PointList& l) {
-  std::vector<Single> v;
+}  // namespace
+
+namespace {
+
+// Compiles a typed function into the engine, as the entry dialog and the
+// drawing do.
+void compileTyped(const char* text) {
+  resetSharedState();
+  for (auto& s : expressionSlots) s.clear();
+  angleFactor = 1;
+  std::string stored;
+  ASSERT_TRUE(verificaFunzione(text, 1, 0, stored)) << text;
+  ASSERT_TRUE(compileSlot(0)) << text;
+}
+
+// What the table shows of a list, and what it should show of the exact
+// values (each rounded to two decimals).
+std::vector<std::string> shown(const PointList& l) {
+  std::vector<std::string> v;
   for (Single p : l.p)
-    if (p != emptyPoint) v.push_back(p);
+    if (p != emptyPoint) v.push_back(tableCell(p));
+  return v;
+}
+std::vector<std::string> shown(const std::vector<double>& exact) {
+  std::vector<std::string> v;
+  for (double p : exact) v.push_back(" " + fixedText(p, 2));
   return v;
 }
 
+using Points = std::optional<std::vector<double>>;  // nullopt: not checked
+
 }  // namespace
 
-TEST(FpoliMath, DefaultCubicNotablePoints) {
-  // Each point is found at the first sample past it in the direction of
-  // growing x, so it lies at most one step of its search beyond the exact
-  // root: 2 pixels for the zeros, 6 for the extrema; an inflection point is
-  // the midpoint of two samples 0.02 + 8 pixels apart.
-  struct View {
+// Each case is a function as a class types it, a view (scale items of x
+// and y, centre ordinate) and the exact points in view, computed apart
+// with a computer-algebra system (the roots of f, f' and f'').
+TEST(FpoliMath, NotablePointsAreTheTrueOnesRoundedToTwoDecimals) {
+  const struct {
+    const char* text;
+    int itemX, itemY, cy;
+    Points zeros, maxima, minima, inflections;
+  } cases[] = {
+      {"x^3 + 2x^2 - x - 2",
+       3,
+       3,
+       0,
+       {{-2, -1, 1}},
+       {{-1.5485837703548635}},
+       {{0.21525043702153018}},
+       {{-0.6666666666666666}}},
+      // Straight lines and exponentials: no inflection point; no zero
+      // where f only decays towards 0.
+      {"2x + 1", 3, 3, 0, {{-0.5}}, {{}}, {{}}, {{}}},
+      {"abs(x)-1", 3, 3, 0, {{-1, 1}}, {{}}, {{0}}, {{}}},
+      {"exp(x)-2", 3, 3, 0, {{0.6931471805599453}}, {{}}, {{}}, {{}}},
+      {"sqrt(x^2+1)", 3, 3, 0, {{}}, {{}}, {{0}}, {{}}},
+      {"exp(x)", 3, 3, 0, {{}}, {{}}, {{}}, {{}}},
+      {"exp(x)", 4, 4, 0, {{}}, {{}}, {{}}, {{}}},
+      {"exp(-x^2)", 3, 3, 0, {{}}, {{0}}, {{}}, {{-0.7071067811865476, 0.7071067811865476}}},
+      {"x*exp(-x)", 4, 4, 0, {{0}}, {{1}}, {{}}, {{2}}},
+      {"(x^2-1)/(x^2+1)",
+       4,
+       4,
+       0,
+       {{-1, 1}},
+       {{}},
+       {{0}},
+       {{-0.5773502691896257, 0.5773502691896257}}},
+      // Poles and singularities are never points.
+      {"x+1/x", 3, 3, 0, {{}}, {{-1}}, {{1}}, {{}}},
+      {"1/(x^2-4)", 3, 3, 0, {{}}, {{0}}, {{}}, {{}}},
+      {"1/x", 3, 6, 0, {{}}, {{}}, {{}}, {{}}},
+      {"ln(x^2)", 3, 3, 0, {{-1, 1}}, {{}}, {{}}, {{}}},
+      // Steep crossings at a coarse y scale, or far from the centre.
+      {"exp(x)-50", 3, 0, 0, {{3.912023005428146}}, {{}}, {{}}, {{}}},
+      {"x^5-32", 3, 0, 0, {{2}}, {{}}, {{}}, {{0}}},
+      {"x^2-4", 3, 3, 40, {{-2, 2}}, {{}}, {{0}}, {{}}},
+      {"20x - x^3",
+       2,
+       1,
+       0,
+       {{-4.47213595499958, 0, 4.47213595499958}},
+       {{2.581988897471611}},
+       {{-2.581988897471611}},
+       {{0}}},
+      // Touching zeros.
+      // Their corners are extrema, not inflection points.
+      {"abs(x^2-4)", 3, 3, 0, {{-2, 2}}, {{0}}, {{-2, 2}}, {{}}},
+      {"abs(x^2-2)",
+       3,
+       3,
+       0,
+       {{-1.4142135623730951, 1.4142135623730951}},
+       {{0}},
+       {{-1.4142135623730951, 1.4142135623730951}},
+       {{}}},
+      {"(sin(x))^2",
+       2,
+       2,
+       0,
+       {{-3.141592653589793, 0, 3.141592653589793}},
+       {{-4.71238898038469, -1.5707963267948966, 1.5707963267948966, 4.71238898038469}},
+       {{-3.141592653589793, 0, 3.141592653589793}},
+       {{-3.9269908169872414, -2.356194490192345, -0.7853981633974483, 0.7853981633974483,
+         2.356194490192345, 3.9269908169872414}}},
+      // Thirteen zeros k pi, k = -6 .. 6: the first ten and the last.
+      {"(sin(x))^2",
+       4,
+       4,
+       0,
+       {{-18.84955592153876, -15.707963267948966, -12.566370614359172, -9.42477796076938,
+         -6.283185307179586, -3.141592653589793, 0, 3.141592653589793, 6.283185307179586,
+         9.42477796076938, 18.84955592153876}},
+       std::nullopt,
+       std::nullopt,
+       std::nullopt},
+      {"x^2 + 0.01", 3, 3, 0, {{}}, {{}}, {{0}}, {{}}},
+      // Corners where the concavity changes (at -1 and 1) are none either;
+      // x abs(x) has a true one.
+      {"abs(x^3-x)",
+       3,
+       3,
+       0,
+       {{-1, 0, 1}},
+       {{-0.5773502691896257, 0.5773502691896257}},
+       {{-1, 1}},
+       {{}}},
+      {"x abs(x)", 3, 3, 0, {{0}}, {{}}, {{}}, {{0}}},
+  };
+  struct Screen {
     int clientWidth, screenWidth;
   };
-  for (const View v : {View{1920, 1920}, View{1020, 1024}, View{1000, 1280}}) {
-    SCOPED_TRACE(v.screenWidth);
-    PlotFrame f = screenFrame();
-    f.clientWidth = v.clientWidth;
-    f.unitaGriglia = v.screenWidth / 20;
-    f.readScales(3, 3);
-    f.computeOrigin();
-    const double pixel = 1.0 / f.unitaGriglia;
-    const auto zeros = entries(searchZeros(f, fn(cubic)));
-    // Roots of (x + 2)(x + 1)(x - 1).
-    const double roots[] = {-2, -1, 1};
-    ASSERT_EQ(zeros.size(), 3u);
-    for (int i = 0; i < 3; ++i) {
-      EXPECT_GE(zeros[i], roots[i] - 1e-4) << i;
-      EXPECT_LE(zeros[i], roots[i] + 2 * pixel + 1e-4) << i;
+  for (const Screen sc : {Screen{1920, 1920}, Screen{1020, 1024}}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.text) + " on " + std::to_string(sc.screenWidth));
+      PlotFrame f = screenFrame();
+      f.clientWidth = sc.clientWidth;
+      f.unitaGriglia = sc.screenWidth / 20;
+      f.centreY = c.cy;
+      f.readScales(c.itemX, c.itemY);
+      f.computeOrigin();
+      compileTyped(c.text);
+      const PreciseEvaluator p = enginePreciseEvaluator();
+      // On the narrower screen the view is narrower: only the points in it.
+      auto inView = [&](const Points& e) {
+        std::vector<double> v;
+        for (double x : *e)
+          if (x >= f.firstX() && x <= f.lastX()) v.push_back(x);
+        return v;
+      };
+      if (c.zeros) {
+        EXPECT_EQ(shown(searchZeros(f, p)), shown(inView(c.zeros))) << "zeros";
+      }
+      const Extrema e = searchExtrema(f, p);
+      if (c.maxima) {
+        EXPECT_EQ(shown(e.maxima), shown(inView(c.maxima))) << "maxima";
+      }
+      if (c.minima) {
+        EXPECT_EQ(shown(e.minima), shown(inView(c.minima))) << "minima";
+      }
+      if (c.inflections) {
+        EXPECT_EQ(shown(searchInflections(f, p)), shown(inView(c.inflections))) << "inflections";
+      }
     }
-    // f' = 3x^2 + 4x - 1, f'' = 6x + 4.
-    const double xMax = (-4 - std::sqrt(28.0)) / 6, xMin = (-4 + std::sqrt(28.0)) / 6;
-    const Extrema e = searchExtrema(f, fn(cubic));
-    ASSERT_EQ(entries(e.maxima).size(), 1u);
-    ASSERT_EQ(entries(e.minima).size(), 1u);
-    EXPECT_GE(e.maxima.p[0], xMax - 1e-3);
-    EXPECT_LE(e.maxima.p[0], xMax + 6 * pixel + 1e-3);
-    EXPECT_GE(e.minima.p[0], xMin - 1e-3);
-    EXPECT_LE(e.minima.p[0], xMin + 6 * pixel + 1e-3);
-    const auto infl = entries(searchInflections(f, fn(cubic)));
-    ASSERT_EQ(infl.size(), 1u);
-    EXPECT_NEAR(infl[0], -2.0 / 3, (0.02 + 8 * pixel) / 2 + 1e-3);
   }
 }
 
-TEST(FpoliMath, ZeroRules) {
+TEST(FpoliMath, ListRules) {
   const PlotFrame f = screenFrame();
   const struct {
     const char* name;
     double (*g)(double);
     std::vector<double> expected;
   } cases[] = {
-      {"x^2 touches", [](double x) { return x * x; }, {0}},
-      {"x^2 + 0.01 misses", [](double x) { return x * x + 0.01; }, {}},
       {"0.4 apart merge", [](double x) { return (x - 0.2) * (x + 0.2); }, {-0.2}},
       {"0.6 apart stay", [](double x) { return (x - 0.3) * (x + 0.3); }, {-0.3, 0.3}},
-      {"1/x pole", [](double x) { return 1 / x; }, {}},
-      {"tan poles",
+      // Two zeros closer than the samples, and a pole between samples.
+      {"x^2 - 1e-6", [](double x) { return x * x - 1e-6; }, {-0.001}},
+      {"tan",
        [](double x) { return std::sin(x) / std::cos(x); },
        {-3 * kPi, -2 * kPi, -kPi, 0, kPi, 2 * kPi, 3 * kPi}},
+      // 0 on a whole stretch: no point.
+      {"0", [](double) { return 0.0; }, {}},
   };
-  for (const auto& c : cases) {
-    const auto z = entries(searchZeros(f, fn(c.g)));
-    ASSERT_EQ(z.size(), c.expected.size()) << c.name;
-    for (std::size_t i = 0; i < z.size(); ++i) EXPECT_NEAR(z[i], c.expected[i], 0.03) << c.name;
-  }
-}
+  for (const auto& c : cases)
+    EXPECT_EQ(shown(searchZeros(f, precise(c.g))), shown(c.expected)) << c.name;
 
-TEST(FpoliMath, MoreThanElevenZerosKeepTheFirstTenAndTheLast) {
-  const PlotFrame f = screenFrame();
-  // Zeros at every half-integer from -9.5 to 9.5: twenty of them.
-  const PointList z = searchZeros(f, fn([](double x) { return std::cos(kPi * x); }));
+  // Zeros at every half-integer from -9.5 to 9.5: the first ten and the last.
+  const PointList z = searchZeros(f, precise([](double x) { return std::cos(kPi * x); }));
   EXPECT_EQ(z.count, 10);
-  for (int i = 0; i < 10; ++i) EXPECT_NEAR(z.p[i], -9.5 + i, 0.03) << i;
-  EXPECT_NEAR(z.p[10], 9.5, 0.03);
+  for (int i = 0; i < 10; ++i) EXPECT_NEAR(z.p[i], -9.5 + i, 1e-5) << i;
+  EXPECT_NEAR(z.p[10], 9.5, 1e-5);
   EXPECT_EQ(z.p[11], emptyPoint);
-  EXPECT_EQ(z.p[12], emptyPoint);
+
+  // cos(2 pi x / 0.8): maxima 0.8 apart merge; cos(2 pi x / 1.5): thirteen
+  // maxima 1.5 apart from -9 to 9, so ten and the last.
+  const Extrema close =
+      searchExtrema(f, precise([](double x) { return std::cos(2 * kPi * x / 0.8); }));
+  for (int i = 1; i < close.maxima.count; ++i)
+    EXPECT_GT(close.maxima.p[i] - close.maxima.p[i - 1], 1.0f);
+  const Extrema apart =
+      searchExtrema(f, precise([](double x) { return std::cos(2 * kPi * x / 1.5); }));
+  EXPECT_EQ(apart.maxima.count, 10);
+  EXPECT_NEAR(apart.maxima.p[0], -9, 1e-4);
+  EXPECT_NEAR(apart.maxima.p[10], 9, 1e-4);
 }
 
-TEST(FpoliMath, ZeroSearchAlwaysEnds) {
-  // f = 0 everywhere, far from the origin where the finest step is below
-  // the spacing of Singles: the search moves on and its work is bounded.
-  for (int item : {3, 6}) {
-    const PlotFrame f = screenFrame(item, 3, 50, 0);
-    long calls = 0;
-    const PointList z = searchZeros(f, [&](Single) {
-      ++calls;
-      return Sample{0, true};
-    });
-    EXPECT_LT(calls, 400000) << item;
-    EXPECT_EQ(z.count, 10) << item;
-    EXPECT_NEAR(z.p[10], f.lastX(), 0.6) << item;
-  }
-}
-
-TEST(FpoliMath, PolesGiveNoExtremumNorInflection) {
+TEST(FpoliMath, PolesAndGapsGiveNoPoint) {
   const PlotFrame f = screenFrame();
   const struct {
     const char* name;
     double (*g)(double);
     int maxima, minima, inflections;
   } cases[] = {
-      {"1/x", [](double x) { return 1 / x; }, 0, 0, 0},
       {"1/x^2", [](double x) { return 1 / (x * x); }, 0, 0, 0},
+      {"x/abs(x)", [](double x) { return x / std::fabs(x); }, 0, 0, 0},
       // tan x: inflections at the multiples of pi only.
       {"tan", [](double x) { return std::sin(x) / std::cos(x); }, 0, 0, 7},
-      // Extremum and inflection right on a sample (x = 0 is one).
-      {"x^2 - 3", [](double x) { return x * x - 3; }, 0, 1, 0},
-      {"x^3", [](double x) { return x * x * x; }, 0, 0, 1},
-      // Undefined for |x| < 1: no extremum across the gap, where the slopes
-      // have opposite signs (its flat tails make f'' too noisy to check).
-      {"sqrt(x^2 - 1)", [](double x) { return std::sqrt(x * x - 1); }, 0, 0, -1},
+      // Undefined for |x| < 1: no extremum across the gap.
+      {"sqrt(x^2 - 1)", [](double x) { return std::sqrt(x * x - 1); }, 0, 0, 0},
   };
   for (const auto& c : cases) {
-    const Extrema e = searchExtrema(f, fn(c.g));
-    EXPECT_EQ(entries(e.maxima).size(), std::size_t(c.maxima)) << c.name;
-    EXPECT_EQ(entries(e.minima).size(), std::size_t(c.minima)) << c.name;
-    if (c.inflections < 0) continue;
-    const auto infl = entries(searchInflections(f, fn(c.g)));
-    ASSERT_EQ(infl.size(), std::size_t(c.inflections)) << c.name;
-    for (Single p : infl) EXPECT_NEAR(std::remainder(p, kPi), 0, 0.05) << c.name;
+    const Extrema e = searchExtrema(f, precise(c.g));
+    EXPECT_EQ(e.maxima.filled(), c.maxima) << c.name;
+    EXPECT_EQ(e.minima.filled(), c.minima) << c.name;
+    EXPECT_EQ(searchInflections(f, precise(c.g)).filled(), c.inflections) << c.name;
+  }
+  EXPECT_EQ(searchZeros(f, precise([](double x) { return x / std::fabs(x); })).filled(), 0);
+}
+
+TEST(FpoliMath, SearchesStayBoundedWhateverTheFunction) {
+  // A function that changes sign at every sample and one that is never
+  // defined, at the widest scale of the widest grid.
+  const PlotFrame f = screenFrame(6, 6, 50, 0);
+  for (double (*g)(double) :
+       {+[](double x) { return std::sin(3000 * x); }, +[](double) { return std::nan(""); }}) {
+    long calls = 0;
+    const auto counted = [&](Single x) {
+      ++calls;
+      const double v = g(x);
+      return PreciseSample{v, std::isfinite(v)};
+    };
+    searchZeros(f, counted);
+    searchExtrema(f, counted);
+    searchInflections(f, counted);
+    EXPECT_LT(calls, 6000000);
   }
 }
 
-TEST(FpoliMath, NearbyExtremaMerge) {
+TEST(FpoliMath, ARunTimeErrorEndsTheDrawingAsAnUndefinedSample) {
   const PlotFrame f = screenFrame();
-  // cos(2 pi x / 0.8): maxima 0.8 apart (merged), cos(2 pi x / 1.5): 1.5 apart.
-  const Extrema close = searchExtrema(f, fn([](double x) { return std::cos(2 * kPi * x / 0.8); }));
-  const Extrema apart = searchExtrema(f, fn([](double x) { return std::cos(2 * kPi * x / 1.5); }));
-  for (const PointList* l : {&close.maxima, &apart.maxima})
-    for (int i = 1; i < l->count; ++i) EXPECT_GT(l->p[i] - l->p[i - 1], 1.0f);
-  // Maxima at multiples of 1.5 from -9 to 9: thirteen, so ten and the last.
-  EXPECT_EQ(apart.maxima.count, 10);
-  EXPECT_NEAR(apart.maxima.p[0], -9, 0.07);
-  EXPECT_NEAR(apart.maxima.p[10], 9, 0.07);
+  compileTyped("exp(x^2)");
+  const GraphDrawing g = drawGraph(f, engineEvaluator());
+  EXPECT_TRUE(g.failed());
+  EXPECT_EQ(g.error, "Floating point overflow");
+  EXPECT_EQ(g.end, f.firstX());
+  EXPECT_TRUE(g.f.empty());
+  EXPECT_EQ(searchZeros(f, enginePreciseEvaluator(), g.end).filled(), 0);
+
+  // exp(10x) overflows the Single at x = ln(3.4028235e38) / 10 = 8.8722839.
+  compileTyped("exp(10x)");
+  const GraphDrawing h = drawGraph(f, engineEvaluator());
+  EXPECT_TRUE(h.failed());
+  EXPECT_NEAR(h.end, 8.8722839, 0.006);
+  EXPECT_FALSE(h.f.empty());
+  const CurveDrawing d = drawDerivative(f, engineEvaluator());
+  EXPECT_TRUE(d.failed());
+  EXPECT_NEAR(d.end, 8.872, 0.02);
+  // The searches ask for no point beyond the range of Single.
+  EXPECT_EQ(searchExtrema(f, enginePreciseEvaluator()).maxima.filled(), 0);
+  EXPECT_FALSE(drawSecondDerivative(f, enginePreciseEvaluator()).failed());
+
+  TangentAnimation a;
+  a.start(f, engineEvaluator());
+  TangentAnimation::Tick t;
+  for (int i = 0; i < 5000 && !t.ended; ++i) t = a.tick(engineEvaluator());
+  EXPECT_TRUE(t.ended);
+  EXPECT_EQ(t.error, "Floating point overflow");
+  EXPECT_NEAR(a.end(), 8.872, 0.02);
 }
 
 TEST(FpoliMath, GraphSegmentsFollowTheFunction) {
@@ -196,8 +350,8 @@ TEST(FpoliMath, GraphSegmentsFollowTheFunction) {
 
 TEST(FpoliMath, DerivativeGraphsMatchTheExactDerivatives) {
   const PlotFrame f = screenFrame();
-  const auto d1 = drawDerivative(f, fn(cubic));
-  const auto d2 = drawSecondDerivative(f, fn(cubic));
+  const auto d1 = drawDerivative(f, fn(cubic)).segments;
+  const auto d2 = drawSecondDerivative(f, precise(cubic)).segments;
   ASSERT_FALSE(d1.empty());
   ASSERT_FALSE(d2.empty());
   // Away from the edges, where the Singles of f are large.
@@ -206,10 +360,29 @@ TEST(FpoliMath, DerivativeGraphsMatchTheExactDerivatives) {
     if (std::fabs(x) > 4) continue;
     EXPECT_NEAR(f.originY - s.b.y, (3 * x * x + 4 * x - 1) * 96, 4) << x;
   }
+  // f'' = 6x + 4 to the pixel over the whole view.
   for (const Segment& s : d2) {
     const double x = (s.b.x - f.originX) / 96.0;
-    if (std::fabs(x) > 4) continue;
-    EXPECT_NEAR(f.originY - s.b.y, (6 * x + 4) * 96, 6) << x;
+    EXPECT_NEAR(f.originY - s.b.y, (6 * x + 4) * 96, 3.5) << x;
+  }
+}
+
+TEST(FpoliMath, SecondDerivativeOfAQuadraticIsAStraightLineToThePixel) {
+  // x^2 - 2x - 3 on 1920 x 1080: f'' = 2 at every scale and centre.
+  compileTyped("x^2-2x-3");
+  for (int item = 0; item <= 6; ++item) {
+    for (int cx : {0, 50, -50}) {
+      PlotFrame f = screenFrame(item, 3, cx, 0);
+      f.clientHeight = 1080;
+      f.computeOrigin();
+      const CurveDrawing d = drawSecondDerivative(f, enginePreciseEvaluator());
+      ASSERT_GT(d.segments.size(), 1000u) << item << " " << cx;
+      const int y = f.originY - 2 * 96;
+      for (const Segment& s : d.segments) {
+        ASSERT_EQ(s.a.y, y) << item << " " << cx;
+        ASSERT_EQ(s.b.y, y) << item << " " << cx;
+      }
+    }
   }
 }
 
