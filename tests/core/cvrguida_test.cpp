@@ -51,7 +51,7 @@ TEST(HelpViewer, PagesOfTheBuiltInBooksAndANoticeForAMissingTopic) {
   resetSharedState();
   for (const char* file : {"Calvora.HLP", "Calvoran.hlp", "Calvorane.hlp"}) {
     EXPECT_FALSE(helpPagePath(QLatin1String(file), 0).isEmpty()) << file;
-    for (int topic : {101, 102, 103, 104, 601, 701, 702, 901})
+    for (int topic : {101, 102, 103, 104, 301, 302, 303, 601, 701, 702, 901})
       EXPECT_FALSE(helpPagePath(QLatin1String(file), topic).isEmpty()) << file << topic;
   }
   EXPECT_TRUE(helpPagePath(QStringLiteral("Calvoran.hlp"), 4014).isEmpty());
@@ -162,6 +162,9 @@ TEST(HelpBooks, EveryToolBuiltHasItsPageInEachBookInTheWordsOfItsMenuAndButtons)
   const std::map<std::string, Topic> tools = {
       {"Polinomi1", {601, 41, {3, 22, 69, 70, 109}}},
       {"Esempi1", {701, 48, {3}}},
+      {"Funzioni1", {301, 16, {0, 1, 3, 4, 7, 8, 9, 10, 11, 12}}},
+      {"Riduzionequadrante1", {302, 17, {4, 19, 20, 21, 22}}},
+      {"Archiassociati1", {303, 18, {4, 21, 22}}},
       {"TriangolodiTartaglia1", {702, 58, {3}}},
   };
   std::vector<Topic> topics = {{101, 2, {}}};  // the calculator
