@@ -18,6 +18,9 @@
 #include "optimisation/camrifl.h"
 #include "optimisation/camrifr.h"
 #include "optimisation/prisma.h"
+#include "trigonometry/associati.h"
+#include "trigonometry/funztrig.h"
+#include "trigonometry/riduzione.h"
 
 const std::vector<ToolFactoryEntry>& toolFactories() {
   static const std::vector<ToolFactoryEntry> factories = {
@@ -25,14 +28,17 @@ const std::vector<ToolFactoryEntry>& toolFactories() {
       // clang-format off
       {1, [](QWidget* owner) -> Tstrumento* { return optimisation::visione = new optimisation::Tvisione(owner); }},
       {2, [](QWidget* owner) -> Tstrumento* { return calculus::Superpoli = new calculus::TSuperpoli(owner); }},
+      {3, [](QWidget* owner) -> Tstrumento* { return trigonometry::archi = new trigonometry::Tarchi(owner); }},
       {4, [](QWidget* owner) -> Tstrumento* { return optimisation::crifle = new optimisation::Tcrifle(owner); }},
       {5, [](QWidget* owner) -> Tstrumento* { return optimisation::crifra = new optimisation::Tcrifra(owner); }},
       {7, [](QWidget* owner) -> Tstrumento* { return calculus::deriv = new calculus::Tderiv(owner); }},
       {8, [](QWidget* owner) -> Tstrumento* { return calculus::differen = new calculus::Tdifferen(owner); }},
+      {13, [](QWidget* owner) -> Tstrumento* { return trigonometry::ftrigon = new trigonometry::Tftrigon(owner); }},
       {14, [](QWidget* owner) -> Tstrumento* { return graphs::fpoli = new graphs::Tfpoli(owner); }},
       {15, [](QWidget* owner) -> Tstrumento* { return calculus::latipoli = new calculus::Tlatipoli(owner); }},
       {16, [](QWidget* owner) -> Tstrumento* { return calculus::poli = new calculus::Tpoli(owner); }},
       {17, [](QWidget* owner) -> Tstrumento* { return optimisation::prism = new optimisation::Tprism(owner); }},
+      {21, [](QWidget* owner) -> Tstrumento* { return trigonometry::riduci = new trigonometry::Triduci(owner); }},
       {23, [](QWidget* owner) -> Tstrumento* { return calculus::trap = new calculus::Ttrap(owner); }},
       {27, [](QWidget* owner) -> Tstrumento* { return combinatorics::combina = new combinatorics::Tcombina(owner); }},
       {35, [](QWidget* owner) -> Tstrumento* { return geometry::uncubo = new geometry::Tuncubo(owner); }},

@@ -172,6 +172,9 @@ class FunctionAnimation {
   void setFunctionCount(int n);  // pnumfunz, 1 or 2
   void chooseFirst(int function);
   void chooseSecond(int function);
+  // A run-time error met the step: the run is over, the controls come back
+  // as at its end (the next aggiorna starts a new run).
+  void stopRun() { running_ = false; }
 
   int interval() const { return interval_; }  // cadenza's, in ms
   bool running() const { return running_; }   // cadenza enabled

@@ -51,8 +51,8 @@ TEST(HelpViewer, PagesOfTheBuiltInBooksAndANoticeForAMissingTopic) {
   resetSharedState();
   for (const char* file : {"Calvora.HLP", "Calvoran.hlp", "Calvorane.hlp"}) {
     EXPECT_FALSE(helpPagePath(QLatin1String(file), 0).isEmpty()) << file;
-    for (int topic : {101, 102, 103, 104, 202, 402, 403, 404,  501,  507,
-                      508, 509, 601, 701, 702, 809, 901, 4011, 4012, 4013})
+    for (int topic : {101, 102, 103, 104, 202, 301, 302, 303, 402,  403,  404, 501,
+                      507, 508, 509, 601, 701, 702, 809, 901, 4011, 4012, 4013})
       EXPECT_FALSE(helpPagePath(QLatin1String(file), topic).isEmpty()) << file << topic;
   }
   EXPECT_TRUE(helpPagePath(QStringLiteral("Calvoran.hlp"), 4014).isEmpty());
@@ -173,6 +173,9 @@ TEST(HelpBooks, EveryToolBuiltHasItsPageInEachBookInTheWordsOfItsMenuAndButtons)
       {"Riflessione1", {507, 37, {4}}},
       {"Rifrazione1", {508, 38, {3, 4}}},
       {"Prisma1", {509, 39, {4, 61}}},
+      {"Funzioni1", {301, 16, {0, 1, 3, 4, 7, 8, 9, 10, 11, 12}}},
+      {"Riduzionequadrante1", {302, 17, {4, 19, 20, 21, 22}}},
+      {"Archiassociati1", {303, 18, {4, 21, 22}}},
       {"TriangolodiTartaglia1", {702, 58, {3}}},
       {"Rotazioninellospazio1", {202, 57, {0, 1, 3, 4}}},
   };

@@ -133,7 +133,10 @@ TEST_F(ShellRobust, ToolsOpenedAndClosedInRandomOrders) {
   ASSERT_FALSE(tools.empty());
   std::mt19937 rng(1234);
   auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-  for (int step = 0; step < 400; ++step) {
+  // As many steps for each tool as when there were three, so that each
+  // window still meets every action a few times.
+  const int steps = 140 * static_cast<int>(tools.size());
+  for (int step = 0; step < steps; ++step) {
     SCOPED_TRACE(step);
     const int k = tools[pick(static_cast<int>(tools.size()))];
     switch (pick(13)) {
