@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/colours.h"
 #include "core/guardedhandlers.h"
@@ -26,6 +27,17 @@ namespace {
 
 QString text(const std::string& win1252) {
   return platform::fromWin1252(win1252);
+}
+
+// White on black; a disabled read-out is gray on the face.
+QPalette readoutPalette(QPalette p) {
+  p.setColor(QPalette::Active, QPalette::Base, colours::black);
+  p.setColor(QPalette::Inactive, QPalette::Base, colours::black);
+  p.setColor(QPalette::Active, QPalette::Text, colours::white);
+  p.setColor(QPalette::Inactive, QPalette::Text, colours::white);
+  p.setColor(QPalette::Disabled, QPalette::Base, colours::silver);
+  p.setColor(QPalette::Disabled, QPalette::Text, colours::gray);
+  return p;
 }
 
 void setHints(QWidget* control, const std::string& hint) {
@@ -53,10 +65,7 @@ NumberRow GeoDialog::makeNumberRow(const char* editName, const char* updownName,
                                    const NumberField& field, QPoint at, int editWidth) {
   NumberRow row;
   row.edit = makeReadout(this, {editName, "", editWidth, true, field.hintRow});
-  QPalette p = row.edit->palette();
-  p.setColor(QPalette::Base, colours::black);
-  p.setColor(QPalette::Text, colours::white);
-  row.edit->setPalette(p);
+  row.edit->setPalette(readoutPalette(row.edit->palette()));
   QFont bold = row.edit->font();
   bold.setBold(true);
   row.edit->setFont(bold);
@@ -114,11 +123,11 @@ QLabel* GeoDialog::makeLabel(const QString& t, QPoint at) {
 // The figure dialog.
 
 Tcoordinate::Tcoordinate(QWidget* owner, GeoState& state)
-    : GeoDialog(owner, state, {"coordinate", 480, 244}, coordinateHelpTopic),
+    : GeoDialog(owner, state, {"coordinate", 540, 244}, coordinateHelpTopic),
       form_(openCoordinateDialog(state)) {
   const CoordinateTexts t = coordinateTexts();
   setWindowTitle(text(t.caption));
-  tipo = makeRadioGroup("tipo", {10, 8, 184, 146}, text(t.typeCaption),
+  tipo = makeRadioGroup("tipo", {10, 8, 222, 146}, text(t.typeCaption),
                         {t.typeItems.begin(), t.typeItems.end()}, tipoGroup, tipoItems);
   static const char* const xNames[4][2] = {
       {"xa", "pxa"}, {"xb", "pxb"}, {"xc", "pxc"}, {"xd", "pxd"}};
@@ -126,17 +135,17 @@ Tcoordinate::Tcoordinate(QWidget* owner, GeoState& state)
       {"ya", "pya"}, {"yb", "pyb"}, {"yc", "pyc"}, {"yd", "pyd"}};
   for (int v = 0; v < 4; ++v) {
     const int top = 14 + 30 * v;
-    makeLabel(text(t.labels[2 * v]), {206, top});
-    px[v] = makeNumberRow(xNames[v][0], xNames[v][1], form_.x[v], {242, top});
-    makeLabel(text(t.labels[2 * v + 1]), {306, top});
-    py[v] = makeNumberRow(yNames[v][0], yNames[v][1], form_.y[v], {342, top});
+    makeLabel(text(t.labels[2 * v]), {244, top});
+    px[v] = makeNumberRow(xNames[v][0], xNames[v][1], form_.x[v], {280, top});
+    makeLabel(text(t.labels[2 * v + 1]), {346, top});
+    py[v] = makeNumberRow(yNames[v][0], yNames[v][1], form_.y[v], {382, top});
     setHints(px[v].edit, t.hints[2 * v]);
     setHints(px[v].updown, t.hints[2 * v]);
     setHints(py[v].edit, t.hints[2 * v + 1]);
     setHints(py[v].updown, t.hints[2 * v + 1]);
   }
-  makeLabel(text(t.labels[8]), {206, 134});
-  praggio = makeNumberRow("raggio", "praggio", form_.radius, {242, 134});
+  makeLabel(text(t.labels[8]), {244, 134});
+  praggio = makeNumberRow("raggio", "praggio", form_.radius, {280, 134});
   praggio.edit->setReadOnly(false);
   setHints(praggio.edit, t.hints[8]);
   setHints(praggio.updown, t.hints[8]);
@@ -144,7 +153,7 @@ Tcoordinate::Tcoordinate(QWidget* owner, GeoState& state)
   pulizia->setObjectName(QStringLiteral("pulizia"));
   pulizia->move(14, 170);
   pulizia->adjustSize();
-  addButtonColumn({392, 12, 38});
+  addButtonColumn({452, 12, 38});
   bindGeoHints(form_.showHints);
   std::vector<QWidget*> cursored{BitBtn1, BitBtn2, BitBtn3, pulizia};
   for (int v = 0; v < 4; ++v) {
@@ -230,13 +239,13 @@ const MemberLook& memberLook(ParamDialog dialog) {
        "raggic",
        nullptr},
       {"geosim",
-       490,
+       540,
        224,
        {{"xzero", "pxzero"}, {"yzero", "pyzero"}, {"angolo", "pangolo"}, {"qu", "pqu"}},
        "centrasse",
        "tiposim"},
       {"geomot",
-       510,
+       530,
        150,
        {{"xo", "pxo"}, {"yo", "pyo"}, {"edangolo", "pangolo"}},
        "centro",
@@ -263,14 +272,24 @@ Tgeoparam::Tgeoparam(QWidget* owner, GeoState& state, ParamDialog which)
   const MemberLook& look = memberLook(which);
   const ParamTexts t = paramTexts(which);
   setWindowTitle(text(t.caption));
-  const int buttonsX = look.clientWidth - 92;
-  addButtonColumn({buttonsX, 12, 38});
-
-  // The rows: a label, then the read-out with its up-down.
+  // The rows: a label, then the read-out with its up-down; the labels'
+  // column is as wide as their longest text.
   const bool labelled = !t.labels.empty();
-  int left = 12;
-  if (which == ParamDialog::symmetry) left = 170;
-  const int rowX = which == ParamDialog::symmetry ? left + 150 : labelled ? left + 36 : left + 170;
+  const int left = which == ParamDialog::symmetry ? 170 : 12;
+  int labelWidth = 0;
+  for (std::size_t i = 0; i < form_.fields.size(); ++i)
+    labelWidth = std::max(
+        labelWidth,
+        fontMetrics().horizontalAdvance(labelled ? text(t.labels[i]) : shortHint(t.fieldHints[i])));
+  if (which == ParamDialog::symmetry)
+    labelWidth =
+        std::max(labelWidth, fontMetrics().horizontalAdvance(shortHint(t.fieldHints.back())));
+  const int rowX = left + labelWidth + 10;
+  const int extra = which == ParamDialog::homothety ? 160 : 0;
+  const int clientWidth = std::max(look.clientWidth, rowX + 70 + extra + 16 + 92);
+  setFixedSize(clientWidth, look.clientHeight);
+  move(pos().x() - (clientWidth - look.clientWidth) / 2, pos().y());
+  addButtonColumn({clientWidth - 92, 12, 38});
   for (std::size_t i = 0; i < form_.fields.size(); ++i) {
     const int top = 12 + 30 * static_cast<int>(i);
     QString label = labelled ? text(t.labels[i]) : shortHint(t.fieldHints[i]);
@@ -287,16 +306,13 @@ Tgeoparam::Tgeoparam(QWidget* owner, GeoState& state, ParamDialog which)
   }
   if (which == ParamDialog::symmetry) {
     Edit3 = makeReadout(this, {"Edit3", "", 56, true, 140});
-    QPalette p = Edit3->palette();
-    p.setColor(QPalette::Base, colours::black);
-    p.setColor(QPalette::Text, colours::white);
-    Edit3->setPalette(p);
+    Edit3->setPalette(readoutPalette(Edit3->palette()));
     QFont bold = Edit3->font();
     bold.setBold(true);
     Edit3->setFont(bold);
     Edit3->setFixedHeight(22);
     const int top = 12 + 30 * 4;
-    makeLabel(shortHint(t.fieldHints.back()), {left, top})->setMaximumWidth(146);
+    makeLabel(shortHint(t.fieldHints.back()), {left, top})->setMaximumWidth(rowX - left - 4);
     Edit3->move(rowX, top);
   }
   const int belowRows = 12 + 30 * static_cast<int>(form_.fields.size() + (Edit3 ? 1 : 0));
@@ -315,7 +331,7 @@ Tgeoparam::Tgeoparam(QWidget* owner, GeoState& state, ParamDialog which)
       radio->setCursor(screenCursor(programCursorId));
       break;
     case ParamDialog::homothety:
-      radio = makeRadioGroup(look.radioName, {rowX + 74, 8, 140, 60}, QString(), t.radioItems,
+      radio = makeRadioGroup(look.radioName, {rowX + 80, 8, 150, 60}, QString(), t.radioItems,
                              radioGroup, radioItems);
       break;
     case ParamDialog::shear:
