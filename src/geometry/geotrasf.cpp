@@ -102,7 +102,6 @@ Tgeo::Tgeo(QWidget* owner) : Tstrumento(geoToolIndex, owner) {
   bar.toolBar->addSeparator();
   bar.add({memo, aiuto});
   bar.finish();
-  attachPopup(barrasotto);
 
   sotto = makeBottomBar(this, colours::silver);
   Label1 = makeBarLabel(sotto, "Label1", colours::red);

@@ -337,3 +337,32 @@ TEST_F(TgeoTest, GalleryOfFiguresAtEachZoom) {
     }
   EXPECT_EQ(modals.answered(), 12);
 }
+
+TEST_F(TgeoTest, SymmetryCentreAndShearOutliveTheWindow) {
+  newFigure(figureTriangle);
+  chooseKind<Tgeosim>(1, kindSymmetry, [](Tgeosim* d) {
+    d->rows[symmetryCentreXField].updown->setValue(4);
+    d->BitBtn1Click();
+  });
+  chooseKind<Tgeotrasla>(1, kindTranslation, [](Tgeotrasla* d) {
+    d->rows[translationDxField].updown->setValue(9);
+    d->BitBtn1Click();
+  });
+  chooseKind<Tinclinazioni>(1, kindShear, [](Tinclinazioni* d) {
+    d->rows[shearFactorField].updown->setValue(25);
+    d->BitBtn1Click();
+  });
+  open();
+  w->FormActivate();
+  EXPECT_EQ(w->model.state.slot(1).translationDx, -6);
+  newFigure(figureTriangle);
+  chooseKind<Tgeosim>(1, kindSymmetry, [](Tgeosim* d) {
+    EXPECT_EQ(d->rows[symmetryCentreXField].edit->text(), "4");
+    d->reject();
+  });
+  chooseKind<Tinclinazioni>(1, kindShear, [](Tinclinazioni* d) {
+    EXPECT_EQ(d->rows[shearFactorField].edit->text(), "2.5");
+    d->reject();
+  });
+  EXPECT_EQ(modals.answered(), 7);
+}
