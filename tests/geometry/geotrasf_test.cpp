@@ -199,6 +199,7 @@ TEST_F(TgeoTest, TwoTransformationsWaitForBothDialogs) {
   EXPECT_TRUE(w->continua->isEnabled());
   EXPECT_FALSE(w->tcontinua->isHidden());
   EXPECT_GT(w->tcontinua->x(), w->Label1->x());
+  saveToGallery(w.data(), QStringLiteral("Tgeo-two-translations-chosen"));
 
   // A cancelled dialog after a confirmed one: the confirmed kind is back.
   chooseKind<Tgeomot>(1, kindHomothety, [](Tgeomot* d) {
