@@ -30,10 +30,6 @@ Single stepForward(Single x, Single delta) {
   return std::nextafter(x, std::numeric_limits<Single>::infinity());
 }
 
-bool signsDiffer(Single a, Single b) {
-  return (a < 0 && b > 0) || (a > 0 && b < 0);
-}
-
 Single offset(Single value, Single scale) {
   return value * scale;
 }
