@@ -12,6 +12,8 @@
 #include "calculus/trapezoidi.h"
 #include "combinatorics/combinatorio.h"
 #include "combinatorics/triangolo.h"
+#include "geometry/cartesiane.h"
+#include "geometry/vettori.h"
 #include "graphs/funzxpoli.h"
 #include "optimisation/anvismax.h"
 #include "optimisation/camrifl.h"
@@ -35,6 +37,8 @@ const std::vector<ToolFactoryEntry>& toolFactories() {
       {23, [](QWidget* owner) -> Tstrumento* { return calculus::trap = new calculus::Ttrap(owner); }},
       {27, [](QWidget* owner) -> Tstrumento* { return combinatorics::combina = new combinatorics::Tcombina(owner); }},
       {36, [](QWidget* owner) -> Tstrumento* { return combinatorics::binomio = new combinatorics::Tbinomio(owner); }},
+      {37, [](QWidget* owner) -> Tstrumento* { return geometry::vector = new geometry::Tvector(owner); }},
+      {38, [](QWidget* owner) -> Tstrumento* { return geometry::cartes = new geometry::Tcartes(owner); }},
       // clang-format on
   };
   return factories;

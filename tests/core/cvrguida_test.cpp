@@ -51,8 +51,8 @@ TEST(HelpViewer, PagesOfTheBuiltInBooksAndANoticeForAMissingTopic) {
   resetSharedState();
   for (const char* file : {"Calvora.HLP", "Calvoran.hlp", "Calvorane.hlp"}) {
     EXPECT_FALSE(helpPagePath(QLatin1String(file), 0).isEmpty()) << file;
-    for (int topic : {101, 102, 103, 104, 402, 403, 404, 501, 507, 508, 509, 601, 701, 702, 901,
-                      4011, 4012, 4013})
+    for (int topic : {101, 102, 103, 104, 402, 403, 404, 501,  507,  508,
+                      509, 601, 701, 702, 821, 822, 901, 4011, 4012, 4013})
       EXPECT_FALSE(helpPagePath(QLatin1String(file), topic).isEmpty()) << file << topic;
   }
   EXPECT_TRUE(helpPagePath(QStringLiteral("Calvoran.hlp"), 4014).isEmpty());
@@ -174,6 +174,8 @@ TEST(HelpBooks, EveryToolBuiltHasItsPageInEachBookInTheWordsOfItsMenuAndButtons)
       {"Rifrazione1", {508, 38, {3, 4}}},
       {"Prisma1", {509, 39, {4, 61}}},
       {"TriangolodiTartaglia1", {702, 58, {3}}},
+      {"Operazioni1", {821, 64, {159}}},
+      {"Componenti1", {822, 65, {3, 159}}},
   };
   std::vector<Topic> topics = {{101, 2, {}}};  // the calculator
   for (const ToolFactoryEntry& e : toolFactories()) {
