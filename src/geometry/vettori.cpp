@@ -34,6 +34,7 @@ constexpr int helpHintRow = 4;
 constexpr int zoomHintRow = 107;
 constexpr int resultHintRow = 29;
 constexpr int commonOriginHintRow = 179;
+constexpr int slideTicks = 48;  // three quarters of a second
 
 QString text(const std::string& s) {
   return platform::fromWin1252(s);
@@ -266,9 +267,15 @@ void VectorWindow::Timer2Timer() {
     Timer2->stop();
     return;
   }
-  if (slideIndex_ < static_cast<int>(slide_.size())) {
-    drawSlideFrame(slide_[static_cast<std::size_t>(slideIndex_)]);
-    ++slideIndex_;
+  const int frames = static_cast<int>(slide_.size());
+  if (slideIndex_ < frames) {
+    // The whole slide takes about slideTicks ticks however long it is: a
+    // long one draws several frames a tick.
+    const int batch = std::max(1, (frames + slideTicks - 1) / slideTicks);
+    for (int i = 0; i < batch && slideIndex_ < frames; ++i) {
+      drawSlideFrame(slide_[static_cast<std::size_t>(slideIndex_)]);
+      ++slideIndex_;
+    }
     return;
   }
   Timer2->stop();
