@@ -308,3 +308,22 @@ TEST_F(TvectorTest, Gallery) {
     saveToGallery(w.data(), "Tvector-mouse-first-vector-" + l);
   }
 }
+
+TEST_F(TvectorTest, TheDialogsHintSettingIsKeptBetweenOpenings) {
+  showHints = true;
+  open();
+  w->tipoim->setCurrentIndex(1);
+  answerModal<Tdativet>([](Tdativet* d) {
+    EXPECT_TRUE(d->Mostra->isChecked());  // the first opening takes the program's setting
+    d->MostraClick();
+    EXPECT_FALSE(d->Mostra->isChecked());
+    d->reject();
+  });
+  w->pulisceClick();
+  answerModal<Tdativet>([](Tdativet* d) {
+    EXPECT_FALSE(d->Mostra->isChecked());
+    d->reject();
+  });
+  w->pulisceClick();
+  EXPECT_EQ(modals.answered(), 2);
+}
