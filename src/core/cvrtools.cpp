@@ -12,7 +12,9 @@
 #include "calculus/trapezoidi.h"
 #include "combinatorics/combinatorio.h"
 #include "combinatorics/triangolo.h"
+#include "geometry/cartesiane.h"
 #include "geometry/cubo.h"
+#include "geometry/vettori.h"
 #include "graphs/funzxpoli.h"
 #include "optimisation/anvismax.h"
 #include "optimisation/camrifl.h"
@@ -43,6 +45,8 @@ const std::vector<ToolFactoryEntry>& toolFactories() {
       {27, [](QWidget* owner) -> Tstrumento* { return combinatorics::combina = new combinatorics::Tcombina(owner); }},
       {35, [](QWidget* owner) -> Tstrumento* { return geometry::uncubo = new geometry::Tuncubo(owner); }},
       {36, [](QWidget* owner) -> Tstrumento* { return combinatorics::binomio = new combinatorics::Tbinomio(owner); }},
+      {37, [](QWidget* owner) -> Tstrumento* { return geometry::vector = new geometry::Tvector(owner); }},
+      {38, [](QWidget* owner) -> Tstrumento* { return geometry::cartes = new geometry::Tcartes(owner); }},
       // clang-format on
   };
   return factories;

@@ -52,8 +52,8 @@ TEST(HelpViewer, PagesOfTheBuiltInBooksAndANoticeForAMissingTopic) {
   for (const char* file : {"Calvora.HLP", "Calvoran.hlp", "Calvorane.hlp"}) {
     EXPECT_FALSE(helpPagePath(QLatin1String(file), 0).isEmpty()) << file;
     for (int topic :
-         {101, 102, 103, 104, 201, 202, 301, 302, 303, 402, 403, 404, 501, 507,  508,  509,
-          601, 701, 702, 801, 802, 803, 804, 805, 806, 807, 808, 809, 901, 4011, 4012, 4013})
+         {101, 102, 103, 104, 201, 202, 301, 302, 303, 402, 403, 404, 501, 507, 508,  509,  601,
+          701, 702, 801, 802, 803, 804, 805, 806, 807, 808, 809, 821, 822, 901, 4011, 4012, 4013})
       EXPECT_FALSE(helpPagePath(QLatin1String(file), topic).isEmpty()) << file << topic;
   }
   EXPECT_TRUE(helpPagePath(QStringLiteral("Calvoran.hlp"), 4014).isEmpty());
@@ -179,6 +179,8 @@ TEST(HelpBooks, EveryToolBuiltHasItsPageInEachBookInTheWordsOfItsMenuAndButtons)
       {"Archiassociati1", {303, 18, {4, 21, 22}}},
       {"TriangolodiTartaglia1", {702, 58, {3}}},
       {"Rotazioninellospazio1", {202, 57, {0, 1, 3, 4}}},
+      {"Operazioni1", {821, 64, {159}}},
+      {"Componenti1", {822, 65, {3, 159}}},
   };
   std::vector<Topic> topics = {{101, 2, {}}};  // the calculator
   for (const ToolFactoryEntry& e : toolFactories()) {

@@ -1,0 +1,71 @@
+// The vector dialog (Tdativet) of the vector-operations window, and the
+// read-only fields with their up-downs that both vector dialogs are made of
+// (VectorField). What the fields hold and what OK writes is in
+// immivetmath.h; Cancel writes nothing.
+#pragma once
+
+#include <QSpinBox>
+#include <functional>
+
+#include "core/programdialog.h"
+#include "geometry/immivetmath.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace geometry {
+
+// An up-down that does not move itself: each arrow click is handed to the
+// field it stands for, whose position it then shows.
+class StepUpDown : public QSpinBox {
+  Q_OBJECT
+ public:
+  explicit StepUpDown(QWidget* parent);
+  std::function<void(int)> onStep;  // +1 up, -1 down
+  std::function<void()> onRelease;
+  void stepBy(int steps) override;
+
+ protected:
+  StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// One field of a vector dialog: its small label, its read-only edit and
+// its up-down, bound to an UpDownField of the form.
+struct VectorField {
+  QLabel* label = nullptr;
+  QLineEdit* edit = nullptr;
+  StepUpDown* updown = nullptr;
+  UpDownField* field = nullptr;
+
+  // Built at (x, y) with the label's caption, in `font` for the label
+  // (the Symbol font for the angles).
+  static VectorField make(QWidget* parent, const char* name, const QString& caption, int x, int y,
+                          bool symbol = false);
+  // Binds the field; with `speed` its clicks accelerate.
+  void bind(UpDownField& f, AcceleratingUpDowns* speed);
+  void setHint(const std::string& hint);
+  // Shows the field's position and enabled state.
+  void refresh();
+};
+
+class Tdativet : public ProgramDialog {
+  Q_OBJECT
+ public:
+  Tdativet(QWidget* owner, VectorModel& model, int operation, DialogHintMemory& hints);
+
+  DativetForm form;
+  AcceleratingUpDowns updowns;
+  std::array<VectorField, 2> x, y, modulus, angle;
+  std::array<VectorField, 2> lineAngle;  // palfav3, palfav4
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label11 = nullptr;
+
+  void BitBtn1Click() override;
+
+ private:
+  VectorModel& model_;
+};
+
+}  // namespace geometry
