@@ -17,6 +17,8 @@
 #include "optimisation/camrifl.h"
 #include "optimisation/camrifr.h"
 #include "optimisation/prisma.h"
+#include "trigonometry/disequatrig.h"
+#include "trigonometry/equatrig.h"
 
 const std::vector<ToolFactoryEntry>& toolFactories() {
   static const std::vector<ToolFactoryEntry> factories = {
@@ -26,8 +28,10 @@ const std::vector<ToolFactoryEntry>& toolFactories() {
       {2, [](QWidget* owner) -> Tstrumento* { return calculus::Superpoli = new calculus::TSuperpoli(owner); }},
       {4, [](QWidget* owner) -> Tstrumento* { return optimisation::crifle = new optimisation::Tcrifle(owner); }},
       {5, [](QWidget* owner) -> Tstrumento* { return optimisation::crifra = new optimisation::Tcrifra(owner); }},
+      {6, [](QWidget* owner) -> Tstrumento* { return trigonometry::equa = new trigonometry::Tequa(owner); }},
       {7, [](QWidget* owner) -> Tstrumento* { return calculus::deriv = new calculus::Tderiv(owner); }},
       {8, [](QWidget* owner) -> Tstrumento* { return calculus::differen = new calculus::Tdifferen(owner); }},
+      {9, [](QWidget* owner) -> Tstrumento* { return trigonometry::disequatr = new trigonometry::Tdisequatr(owner); }},
       {14, [](QWidget* owner) -> Tstrumento* { return graphs::fpoli = new graphs::Tfpoli(owner); }},
       {15, [](QWidget* owner) -> Tstrumento* { return calculus::latipoli = new calculus::Tlatipoli(owner); }},
       {16, [](QWidget* owner) -> Tstrumento* { return calculus::poli = new calculus::Tpoli(owner); }},
