@@ -126,6 +126,7 @@ void SolverWindow::barsPlaced() {
   Panel1->setGeometry(l.panel1.left, l.panel1.top, l.panel1.width, l.panel1.height);
   Panel3->setGeometry(l.panel3.left, l.panel3.top, l.panel3.width, l.panel3.height);
   Panel3->lower();
+  sizeChanged();
 }
 
 void SolverWindow::makeResultLabels(const std::vector<LabelDesign>& labels) {
@@ -252,6 +253,14 @@ void AngleSolverWindow::fullRedraw() {
   drawGraph(graph_, model.functionIndex());
   drawPicture(picture(Redraw::full));
   fullRedrawDone();
+}
+
+void AngleSolverWindow::sizeChanged() {
+  if (isClosing() || !model.redraw().drawnOnce() || model.redraw().pending()) return;
+  const QSize graphSize(std::max(1, W() / 2), std::max(1, graph_.bitmapHeight(H())));
+  if (graphBitmap().size() == graphSize) return;
+  drawGraph(graph_, model.functionIndex());
+  lightRedraw();
 }
 
 void AngleSolverWindow::lightRedraw() {

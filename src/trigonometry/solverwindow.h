@@ -91,6 +91,8 @@ class SolverWindow : public Tstrumento {
   // aggiornaClick: the member takes the chosen function and requests the
   // full redraw, which runs at once.
   virtual void aggiornaClick() = 0;
+  // The client size changed after the bars were placed.
+  virtual void sizeChanged() {}
 
   // The graph bitmap of the client size now, cleared and drawn.
   void drawGraph(const GraphMember& member, int functionIndex);
@@ -138,6 +140,9 @@ class AngleSolverWindow : public SolverWindow {
 
  private:
   bool takePendingRedraw() override { return model.activate(); }
+  // Once drawn, a new client size rebuilds the graph of that size and
+  // redraws at the same angle.
+  void sizeChanged() override;
   void fullRedraw() override;
   void lightRedraw() override;
   void setRange();

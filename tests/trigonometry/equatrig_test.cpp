@@ -192,3 +192,14 @@ TEST_F(TequaTest, CloseFreesTheGraphBitmap) {
   EXPECT_TRUE(toolClosed[kEqua]);
   EXPECT_EQ(Tstrumento::liveBitmapCount(), live - 1);
 }
+
+TEST_F(TequaTest, ANewSizeRedrawsAtTheSameAngle) {
+  w->formactivate();
+  w->sposta->setValue(40);
+  w->resize(800, 600);
+  EXPECT_EQ(w->graphBitmap().size(), QSize(400, 300));
+  EXPECT_EQ(w->model.alpha(), 40);
+  // The threshold of sin 40 at 150 - Round(60 sin 40) = 111, up to 19W/20.
+  EXPECT_EQ(w->backingImage().pixelColor(750, 111), lime);
+  EXPECT_EQ(w->Panel1->geometry(), QRect(398, 600 - barHeight - 300, 402, 300));
+}
