@@ -1,5 +1,6 @@
 #include "trigonometry/solverwindow.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -95,6 +96,15 @@ SolverWindow::SolverWindow(int k, QColor background, QWidget* owner)
 
 void SolverWindow::addToBar(QWidget* control) {
   ToolBar1->addWidget(control);
+}
+
+QToolBar* SolverWindow::addMemberToolBar(const char* name) {
+  auto* bar = new QToolBar(barrasotto);
+  bar->setObjectName(QString::fromLatin1(name));
+  bar->setIconSize(ToolBar1->iconSize());
+  if (auto* row = qobject_cast<QBoxLayout*>(barrasotto->layout()))
+    row->insertWidget(row->indexOf(ToolBar1), bar);
+  return bar;
 }
 
 void SolverWindow::finishFrame() {

@@ -69,6 +69,9 @@ class SolverWindow : public Tstrumento {
  protected:
   // A control of the member in ToolBar1, after funzt.
   void addToBar(QWidget* control);
+  // A tool bar of the member in barrasotto before ToolBar1, shown from the
+  // start (the coefficient bar of the solvers of a, b, c).
+  QToolBar* addMemberToolBar(const char* name);
   // ToolBar1 ends with aggiorna and aiuto, the bars follow the window, the
   // backing picture and the graph bitmap are made and the handlers
   // connected; ToolBar1 hides until the first full redraw.
