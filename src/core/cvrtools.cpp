@@ -21,6 +21,8 @@
 #include "optimisation/camrifr.h"
 #include "optimisation/prisma.h"
 #include "trigonometry/associati.h"
+#include "trigonometry/disequatrig.h"
+#include "trigonometry/equatrig.h"
 #include "trigonometry/funztrig.h"
 #include "trigonometry/riduzione.h"
 
@@ -33,8 +35,10 @@ const std::vector<ToolFactoryEntry>& toolFactories() {
       {3, [](QWidget* owner) -> Tstrumento* { return trigonometry::archi = new trigonometry::Tarchi(owner); }},
       {4, [](QWidget* owner) -> Tstrumento* { return optimisation::crifle = new optimisation::Tcrifle(owner); }},
       {5, [](QWidget* owner) -> Tstrumento* { return optimisation::crifra = new optimisation::Tcrifra(owner); }},
+      {6, [](QWidget* owner) -> Tstrumento* { return trigonometry::equa = new trigonometry::Tequa(owner); }},
       {7, [](QWidget* owner) -> Tstrumento* { return calculus::deriv = new calculus::Tderiv(owner); }},
       {8, [](QWidget* owner) -> Tstrumento* { return calculus::differen = new calculus::Tdifferen(owner); }},
+      {9, [](QWidget* owner) -> Tstrumento* { return trigonometry::disequatr = new trigonometry::Tdisequatr(owner); }},
       {13, [](QWidget* owner) -> Tstrumento* { return trigonometry::ftrigon = new trigonometry::Tftrigon(owner); }},
       {14, [](QWidget* owner) -> Tstrumento* { return graphs::fpoli = new graphs::Tfpoli(owner); }},
       {15, [](QWidget* owner) -> Tstrumento* { return calculus::latipoli = new calculus::Tlatipoli(owner); }},

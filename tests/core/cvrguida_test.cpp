@@ -51,9 +51,9 @@ TEST(HelpViewer, PagesOfTheBuiltInBooksAndANoticeForAMissingTopic) {
   resetSharedState();
   for (const char* file : {"Calvora.HLP", "Calvoran.hlp", "Calvorane.hlp"}) {
     EXPECT_FALSE(helpPagePath(QLatin1String(file), 0).isEmpty()) << file;
-    for (int topic :
-         {101, 102, 103, 104, 201, 202, 301, 302, 303, 402, 403, 404, 501, 507, 508,  509,  601,
-          701, 702, 801, 802, 803, 804, 805, 806, 807, 808, 809, 821, 822, 901, 4011, 4012, 4013})
+    for (int topic : {101, 102, 103, 104, 201, 202, 301, 302, 303, 304,  305,  402,
+                      403, 404, 501, 507, 508, 509, 601, 701, 702, 801,  802,  803,
+                      804, 805, 806, 807, 808, 809, 821, 822, 901, 4011, 4012, 4013})
       EXPECT_FALSE(helpPagePath(QLatin1String(file), topic).isEmpty()) << file << topic;
   }
   EXPECT_TRUE(helpPagePath(QStringLiteral("Calvoran.hlp"), 4014).isEmpty());
@@ -170,6 +170,8 @@ TEST(HelpBooks, EveryToolBuiltHasItsPageInEachBookInTheWordsOfItsMenuAndButtons)
       {"Differenziale1", {403, 28, {29, 3}}},
       {"Integrale1", {404, 29, {29}}},
       {"Esempi1", {701, 48, {3}}},
+      {"Equazionielementari1", {305, 19, {82, 21, 3, 4}}},
+      {"Disequazionielementari1", {304, 21, {82, 21, 3, 4}}},
       {"Angolodivisionemassima1", {501, 31, {4}}},
       {"Riflessione1", {507, 37, {4}}},
       {"Rifrazione1", {508, 38, {3, 4}}},

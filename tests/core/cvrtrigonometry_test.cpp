@@ -1,0 +1,42 @@
+// The elementary solvers opened from the menu: the activation that comes
+// with the opening runs the full redraw at 25 degrees, once.
+#include <QAction>
+#include <QSpinBox>
+#include <QToolBar>
+
+#include "cvr_fixture.h"
+#include "trigonometry/disequatrig.h"
+#include "trigonometry/equatrig.h"
+
+namespace {
+
+template <class T>
+T* openFromMenu(Tcalvorum* w, const char* item) {
+  QApplication::processEvents();
+  QAction* a = w->menuItem(QLatin1String(item));
+  EXPECT_TRUE(a->isEnabled()) << item;
+  a->trigger();
+  QApplication::processEvents();
+  return qobject_cast<T*>(w->toolWindow(toolIndexOfMenuItem(QLatin1String(item))));
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, TheElementarySolversOpenDrawnAt25) {
+  Tcalvorum* w = makeFrame();
+  auto* equa = openFromMenu<trigonometry::Tequa>(w, "Equazionielementari1");
+  ASSERT_NE(equa, nullptr);
+  EXPECT_EQ(equa, trigonometry::equa.data());
+  EXPECT_FALSE(equa->model.redraw().pending());
+  EXPECT_TRUE(equa->ToolBar1->isVisibleTo(equa));
+  EXPECT_EQ(equa->sposta->value(), 25);
+  auto* disequa = openFromMenu<trigonometry::Tdisequatr>(w, "Disequazionielementari1");
+  ASSERT_NE(disequa, nullptr);
+  EXPECT_FALSE(disequa->model.redraw().pending());
+  // Coming back to the first window only shows its picture again.
+  equa->sposta->setValue(40);
+  equa->bringToFront();
+  QApplication::processEvents();
+  EXPECT_EQ(equa->sposta->value(), 40);
+  EXPECT_EQ(equa->model.alpha(), 40);
+}
