@@ -75,8 +75,8 @@ LagrangeEnds checkLagrangeEnds(const std::string& function, const std::string& a
   return e;
 }
 
-Secant lagrangeSecant(const PlotFrame& fr, Single a, Single b, const graphs::Evaluator& f) {
-  Secant s;
+LagrangeSecant lagrangeSecant(const PlotFrame& fr, Single a, Single b, const graphs::Evaluator& f) {
+  LagrangeSecant s;
   const Sample fa = f(a);
   const Sample fb = f(b);
   if (!fa.ok || !fb.ok || !std::isfinite(fa.value) || !std::isfinite(fb.value)) return s;

@@ -48,13 +48,13 @@ struct LagrangeEnds {
 LagrangeEnds checkLagrangeEnds(const std::string& function, const std::string& aText,
                                const std::string& bText);
 
-struct Secant {
+struct LagrangeSecant {
   bool ok = false;        // false: f undefined at an end, or the ends one pixel apart
   Single k = 0;           // the slope in screen pixels, y upwards
   graphs::Figure figure;  // dotted silver verticals, the aqua secant
 };
-Secant lagrangeSecant(const graphs::PlotFrame& frame, Single a, Single b,
-                      const graphs::Evaluator& f);
+LagrangeSecant lagrangeSecant(const graphs::PlotFrame& frame, Single a, Single b,
+                              const graphs::Evaluator& f);
 
 struct LagrangeTick {
   bool ended = false;       // xValue passed b: the animation is over

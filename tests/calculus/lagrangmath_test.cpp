@@ -40,7 +40,7 @@ struct Animated {
 };
 
 void animate(Animated& r, const PlotFrame& f, const Evaluator& e, Single a, Single b) {
-  const Secant s = lagrangeSecant(f, a, b, e);
+  const LagrangeSecant s = lagrangeSecant(f, a, b, e);
   ASSERT_TRUE(s.ok);
   r.anim.start(a, b, s.k);
   while (!r.anim.tick(f, e).ended) {
