@@ -356,7 +356,7 @@ Tfimfunzioni::Tfimfunzioni(QWidget* owner, StripToolState& state, int functionCo
 
 Tlinna::Tlinna(QWidget* owner, StripToolState& state)
     : ProgramDialog(owner, {"linna", 230, 330}), state_(state) {
-  griglia = new QTableWidget(AreaPairs::capacity - 1, 2, this);
+  griglia = new QTableWidget(AreaPairs::capacity, 2, this);  // every kept pair
   griglia->setObjectName(QStringLiteral("griglia"));
   griglia->setHorizontalHeaderLabels({QStringLiteral("     x"), QStringLiteral("     S")});
   griglia->verticalHeader()->hide();
@@ -364,7 +364,7 @@ Tlinna::Tlinna(QWidget* owner, StripToolState& state)
   griglia->setColumnWidth(1, 88);
   griglia->setEditTriggers(QAbstractItemView::NoEditTriggers);
   griglia->setGeometry(8, 8, 200, 240);
-  const int rows = std::min(state.pairs.count, AreaPairs::capacity - 1);
+  const int rows = std::min(state.pairs.count, AreaPairs::capacity);
   for (int i = 0; i < rows; ++i) {
     const auto k = static_cast<std::size_t>(i);
     griglia->setItem(

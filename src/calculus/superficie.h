@@ -100,7 +100,7 @@ class Tfimfunzioni : public graphs::EntryDialog {
   graphs::FunctionEdit* nomeb = nullptr;
 };
 
-// Tlinna: the kept pairs (b, S) and the check box "traccia i punti".
+// Tlinna: every kept pair (b, S), all 51, and the check box "traccia i punti".
 class Tlinna : public ProgramDialog {
   Q_OBJECT
  public:

@@ -124,6 +124,7 @@ StripOutcome runStrips(const StripJob& job) {
   FunctionTrack t1, t2;
   double sum = 0;
   double xPrev = a, f1Prev = 0, f2Prev = 0;
+  double xDrawn = a, f1Drawn = 0, f2Drawn = 0;  // the start of the strip being painted
   const long long bound = static_cast<long long>(std::ceil((b - a) / h)) + 2;
   for (long long i = 0; i <= bound; ++i) {
     double x = a + static_cast<double>(i) * h;
@@ -146,29 +147,48 @@ StripOutcome runStrips(const StripJob& job) {
     const double f1 = s1.value, f2 = two ? s2.value : 0.0;
     if (i > 0) {
       const double w = x - xPrev;
-      const double px = x * sx, ppx = xPrev * sx;
-      std::vector<Point> q;
       switch (job.kind) {
         case StripKind::area:
           sum += w * ((f1 - f2) + (f1Prev - f2Prev)) / 2;
-          q = {screenPoint(fr, px, f1 * sy - 1), screenPoint(fr, px, f2 * sy + 1),
-               screenPoint(fr, ppx, f2Prev * sy + 1), screenPoint(fr, ppx, f1Prev * sy - 1)};
           break;
         case StripKind::length:
           sum += std::hypot(w, f1 - f1Prev);
-          q = {screenPoint(fr, px, f1 * sy - 1), screenPoint(fr, px, f1 * sy + 1),
-               screenPoint(fr, ppx, f1Prev * sy + 1), screenPoint(fr, ppx, f1Prev * sy - 1)};
           break;
         case StripKind::mean:
           sum += w * (f1 + f1Prev) / 2;
-          q = {screenPoint(fr, px, f1 * sy - 1), screenPoint(fr, px, 1), screenPoint(fr, ppx, 1),
-               screenPoint(fr, ppx, f1Prev * sy - 1)};
           break;
       }
-      // Only the strips that reach into the window are painted.
-      const double left = fr.originX + ppx, right = fr.originX + px;
-      if (right >= -2 && left <= fr.clientWidth + 2)
-        out.figure.push_back(graphs::polygonShape(Colour::red, Colour::red, std::move(q)));
+      // The strips inside one pixel column are painted as one, from the
+      // first sample of the column to the first sample of the next.
+      const double px = x * sx, ppx = xDrawn * sx;
+      if (std::nearbyint(px) != std::nearbyint(ppx) || x >= b) {
+        std::vector<Point> q;
+        switch (job.kind) {
+          case StripKind::area:
+            q = {screenPoint(fr, px, f1 * sy - 1), screenPoint(fr, px, f2 * sy + 1),
+                 screenPoint(fr, ppx, f2Drawn * sy + 1), screenPoint(fr, ppx, f1Drawn * sy - 1)};
+            break;
+          case StripKind::length:
+            q = {screenPoint(fr, px, f1 * sy - 1), screenPoint(fr, px, f1 * sy + 1),
+                 screenPoint(fr, ppx, f1Drawn * sy + 1), screenPoint(fr, ppx, f1Drawn * sy - 1)};
+            break;
+          case StripKind::mean:
+            q = {screenPoint(fr, px, f1 * sy - 1), screenPoint(fr, px, 1), screenPoint(fr, ppx, 1),
+                 screenPoint(fr, ppx, f1Drawn * sy - 1)};
+            break;
+        }
+        // Only the strips that reach into the window are painted.
+        const double left = fr.originX + ppx, right = fr.originX + px;
+        if (right >= -2 && left <= fr.clientWidth + 2)
+          out.figure.push_back(graphs::polygonShape(Colour::red, Colour::red, std::move(q)));
+        xDrawn = x;
+        f1Drawn = f1;
+        f2Drawn = f2;
+      }
+    } else {
+      xDrawn = x;
+      f1Drawn = f1;
+      f2Drawn = f2;
     }
     xPrev = x;
     f1Prev = f1;

@@ -198,3 +198,45 @@ TEST_F(TvmedioTest, DefaultMeanAndItsRectangle) {
   EXPECT_GT(countColour(w->backingImage(), w->rect(), colours::white), 100);
   saveToGallery(w.data(), "tvmedio-default");
 }
+
+TEST_F(TareeTest, ASecondFunctionNeedsTheDialogAndTheTableListsAllPairs) {
+  plot();
+  w->pnfunz->setValue(2);  // slot 1 was never checked
+  EXPECT_FALSE(w->continua->isEnabled());
+  w->pnfunz->setValue(1);
+  EXPECT_TRUE(w->continua->isEnabled());
+  areaState.functionTexts[0] = "1";
+  answerModal<Tfimfunzioni>([](Tfimfunzioni* d) { d->BitBtn1Click(); });
+  w->aggiornaClick();
+  w->disegnaClick();
+  for (int i = 0; i < 52; ++i) {
+    answerEnds("0", "1");
+    w->continuaClick();
+  }
+  EXPECT_EQ(w->Label3->text(), " S = | 1.00 |");
+  EXPECT_EQ(areaState.pairs.count, 51);
+  answerModal<Tlinna>([](Tlinna* t) {
+    ASSERT_NE(t->griglia->item(50, 1), nullptr);
+    EXPECT_EQ(t->griglia->item(50, 1)->text(), " 1.00");
+    t->BitBtn1Click();
+  });
+  w->tabellaClick();
+}
+
+TEST_F(TvmedioTest, AHugeIntervalEndsAndAFunctionBelowTheAxis) {
+  meanState.functionTexts[0] = "1";
+  plot();
+  answerEnds("0", "1000000");
+  w->continuaClick();
+  EXPECT_EQ(w->Label3->text(), " f(c) = 1.00 ");
+  meanState.functionTexts[0] = "-(sin x)^2";
+  answerModal<graphs::Timmissione>([](graphs::Timmissione* d) { d->BitBtn1Click(); });
+  w->aggiornaClick();
+  w->disegnaClick();
+  answerEnds("0", "3.14");
+  w->continuaClick();
+  EXPECT_EQ(w->Label3->text(), " f(c) = -0.50 ");
+  // The rectangle lies below the axis.
+  const int oy = w->frame().originY;
+  EXPECT_GT(countColour(w->backingImage(), QRect(0, oy + 2, w->width(), 40), colours::white), 50);
+}

@@ -51,8 +51,8 @@ TEST(HelpViewer, PagesOfTheBuiltInBooksAndANoticeForAMissingTopic) {
   resetSharedState();
   for (const char* file : {"Calvora.HLP", "Calvoran.hlp", "Calvorane.hlp"}) {
     EXPECT_FALSE(helpPagePath(QLatin1String(file), 0).isEmpty()) << file;
-    for (int topic : {101, 102, 103, 104, 402, 403, 404, 501, 507, 508, 509, 601, 701, 702, 901,
-                      4011, 4012, 4013})
+    for (int topic : {101, 102, 103, 104, 402, 403, 404, 405, 406,  407,  409,
+                      501, 507, 508, 509, 601, 701, 702, 901, 4011, 4012, 4013})
       EXPECT_FALSE(helpPagePath(QLatin1String(file), topic).isEmpty()) << file << topic;
   }
   EXPECT_TRUE(helpPagePath(QStringLiteral("Calvoran.hlp"), 4014).isEmpty());
@@ -168,6 +168,10 @@ TEST(HelpBooks, EveryToolBuiltHasItsPageInEachBookInTheWordsOfItsMenuAndButtons)
       {"Derivata1", {402, 27, {29, 3}}},
       {"Differenziale1", {403, 28, {29, 3}}},
       {"Integrale1", {404, 29, {29}}},
+      {"TeoremadiLagrange1", {405, 66, {3, 4, 15, 22, 109, 180}}},
+      {"Aree1", {406, 69, {3, 4, 7, 12, 22, 69, 190}}},
+      {"Valormedio1", {407, 70, {3, 4, 12, 22}}},
+      {"Lunghezzalinea1", {409, 73, {3, 4, 12, 22, 69}}},
       {"Esempi1", {701, 48, {3}}},
       {"Angolodivisionemassima1", {501, 31, {4}}},
       {"Riflessione1", {507, 37, {4}}},
