@@ -7,9 +7,13 @@
 #include "calculus/areapoli.h"
 #include "calculus/derivata.h"
 #include "calculus/differenz.h"
+#include "calculus/lagrang.h"
 #include "calculus/lpoligoni.h"
+#include "calculus/lunglinea.h"
 #include "calculus/poligoni.h"
+#include "calculus/superficie.h"
 #include "calculus/trapezoidi.h"
+#include "calculus/valormedio.h"
 #include "combinatorics/combinatorio.h"
 #include "combinatorics/triangolo.h"
 #include "geometry/cartesiane.h"
@@ -51,6 +55,10 @@ const std::vector<ToolFactoryEntry>& toolFactories() {
       {36, [](QWidget* owner) -> Tstrumento* { return combinatorics::binomio = new combinatorics::Tbinomio(owner); }},
       {37, [](QWidget* owner) -> Tstrumento* { return geometry::vector = new geometry::Tvector(owner); }},
       {38, [](QWidget* owner) -> Tstrumento* { return geometry::cartes = new geometry::Tcartes(owner); }},
+      {39, [](QWidget* owner) -> Tstrumento* { return calculus::lagrange = new calculus::Tlagrange(owner); }},
+      {40, [](QWidget* owner) -> Tstrumento* { return calculus::aree = new calculus::Taree(owner); }},
+      {41, [](QWidget* owner) -> Tstrumento* { return calculus::vmedio = new calculus::Tvmedio(owner); }},
+      {45, [](QWidget* owner) -> Tstrumento* { return calculus::intelinea = new calculus::Tintelinea(owner); }},
       // clang-format on
   };
   return factories;
