@@ -9,6 +9,7 @@
 #include "calculus/differenz.h"
 #include "calculus/lpoligoni.h"
 #include "calculus/poligoni.h"
+#include "calculus/solrotazione.h"
 #include "calculus/trapezoidi.h"
 #include "combinatorics/combinatorio.h"
 #include "combinatorics/triangolo.h"
@@ -35,6 +36,7 @@ const std::vector<ToolFactoryEntry>& toolFactories() {
       {23, [](QWidget* owner) -> Tstrumento* { return calculus::trap = new calculus::Ttrap(owner); }},
       {27, [](QWidget* owner) -> Tstrumento* { return combinatorics::combina = new combinatorics::Tcombina(owner); }},
       {36, [](QWidget* owner) -> Tstrumento* { return combinatorics::binomio = new combinatorics::Tbinomio(owner); }},
+      {42, [](QWidget* owner) -> Tstrumento* { return calculus::solidirot = new calculus::Tsolidirot(owner); }},
       // clang-format on
   };
   return factories;
