@@ -10,6 +10,7 @@
 #include "calculus/lpoligoni.h"
 #include "calculus/poligoni.h"
 #include "calculus/solrotazione.h"
+#include "calculus/sviluppo.h"
 #include "calculus/trapezoidi.h"
 #include "combinatorics/combinatorio.h"
 #include "combinatorics/triangolo.h"
@@ -37,6 +38,7 @@ const std::vector<ToolFactoryEntry>& toolFactories() {
       {27, [](QWidget* owner) -> Tstrumento* { return combinatorics::combina = new combinatorics::Tcombina(owner); }},
       {36, [](QWidget* owner) -> Tstrumento* { return combinatorics::binomio = new combinatorics::Tbinomio(owner); }},
       {42, [](QWidget* owner) -> Tstrumento* { return calculus::solidirot = new calculus::Tsolidirot(owner); }},
+      {44, [](QWidget* owner) -> Tstrumento* { return calculus::serie = new calculus::Tserie(owner); }},
       // clang-format on
   };
   return factories;
