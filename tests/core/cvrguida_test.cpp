@@ -51,8 +51,8 @@ TEST(HelpViewer, PagesOfTheBuiltInBooksAndANoticeForAMissingTopic) {
   resetSharedState();
   for (const char* file : {"Calvora.HLP", "Calvoran.hlp", "Calvorane.hlp"}) {
     EXPECT_FALSE(helpPagePath(QLatin1String(file), 0).isEmpty()) << file;
-    for (int topic : {101, 102, 103, 104, 402, 403, 404, 501, 507, 508, 509, 601, 701, 702, 901,
-                      4011, 4012, 4013})
+    for (int topic : {101, 102, 103, 104, 402, 403, 404, 408,  501,  507,
+                      508, 509, 601, 701, 702, 704, 901, 4011, 4012, 4013})
       EXPECT_FALSE(helpPagePath(QLatin1String(file), topic).isEmpty()) << file << topic;
   }
   EXPECT_TRUE(helpPagePath(QStringLiteral("Calvoran.hlp"), 4014).isEmpty());
@@ -168,6 +168,8 @@ TEST(HelpBooks, EveryToolBuiltHasItsPageInEachBookInTheWordsOfItsMenuAndButtons)
       {"Derivata1", {402, 27, {29, 3}}},
       {"Differenziale1", {403, 28, {29, 3}}},
       {"Integrale1", {404, 29, {29}}},
+      {"Solididirotazione1", {408, 67, {3, 22, 12, 70, 4}}},
+      {"Sviluppoinserie1", {704, 72, {3, 22, 4}}},
       {"Esempi1", {701, 48, {3}}},
       {"Angolodivisionemassima1", {501, 31, {4}}},
       {"Riflessione1", {507, 37, {4}}},
