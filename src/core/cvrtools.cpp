@@ -11,7 +11,9 @@
 #include "calculus/lpoligoni.h"
 #include "calculus/lunglinea.h"
 #include "calculus/poligoni.h"
+#include "calculus/solrotazione.h"
 #include "calculus/superficie.h"
+#include "calculus/sviluppo.h"
 #include "calculus/trapezoidi.h"
 #include "calculus/valormedio.h"
 #include "combinatorics/combinatorio.h"
@@ -58,6 +60,8 @@ const std::vector<ToolFactoryEntry>& toolFactories() {
       {39, [](QWidget* owner) -> Tstrumento* { return calculus::lagrange = new calculus::Tlagrange(owner); }},
       {40, [](QWidget* owner) -> Tstrumento* { return calculus::aree = new calculus::Taree(owner); }},
       {41, [](QWidget* owner) -> Tstrumento* { return calculus::vmedio = new calculus::Tvmedio(owner); }},
+      {42, [](QWidget* owner) -> Tstrumento* { return calculus::solidirot = new calculus::Tsolidirot(owner); }},
+      {44, [](QWidget* owner) -> Tstrumento* { return calculus::serie = new calculus::Tserie(owner); }},
       {45, [](QWidget* owner) -> Tstrumento* { return calculus::intelinea = new calculus::Tintelinea(owner); }},
       // clang-format on
   };

@@ -38,6 +38,8 @@ Rgb rgb(Colour c) {
       return {128, 0, 0};
     case Colour::teal:
       return {0, 128, 128};
+    case Colour::purple:
+      return {128, 0, 128};
   }
   return {0, 0, 0};
 }

@@ -30,6 +30,7 @@ enum class Colour : std::uint8_t {
   green,
   maroon,
   teal,
+  purple,
 };
 
 struct Rgb {

@@ -51,9 +51,9 @@ TEST(HelpViewer, PagesOfTheBuiltInBooksAndANoticeForAMissingTopic) {
   resetSharedState();
   for (const char* file : {"Calvora.HLP", "Calvoran.hlp", "Calvorane.hlp"}) {
     EXPECT_FALSE(helpPagePath(QLatin1String(file), 0).isEmpty()) << file;
-    for (int topic : {101, 102, 103, 104, 201, 202, 301, 302, 303, 304,  305,  402, 403, 404,
-                      405, 406, 407, 409, 501, 507, 508, 509, 601, 701,  702,  801, 802, 803,
-                      804, 805, 806, 807, 808, 809, 821, 822, 901, 4011, 4012, 4013})
+    for (int topic : {101, 102, 103, 104, 201, 202, 301, 302, 303, 304, 305, 402,  403,  404,
+                      405, 406, 407, 408, 409, 501, 507, 508, 509, 601, 701, 702,  704,  801,
+                      802, 803, 804, 805, 806, 807, 808, 809, 821, 822, 901, 4011, 4012, 4013})
       EXPECT_FALSE(helpPagePath(QLatin1String(file), topic).isEmpty()) << file << topic;
   }
   EXPECT_TRUE(helpPagePath(QStringLiteral("Calvoran.hlp"), 4014).isEmpty());
@@ -173,6 +173,8 @@ TEST(HelpBooks, EveryToolBuiltHasItsPageInEachBookInTheWordsOfItsMenuAndButtons)
       {"Aree1", {406, 69, {3, 4, 7, 12, 22, 69, 190}}},
       {"Valormedio1", {407, 70, {3, 4, 12, 22}}},
       {"Lunghezzalinea1", {409, 73, {3, 4, 12, 22, 69}}},
+      {"Solididirotazione1", {408, 67, {3, 22, 12, 70, 4}}},
+      {"Sviluppoinserie1", {704, 72, {3, 22, 4}}},
       {"Esempi1", {701, 48, {3}}},
       {"Equazionielementari1", {305, 19, {82, 21, 3, 4}}},
       {"Disequazionielementari1", {304, 21, {82, 21, 3, 4}}},
