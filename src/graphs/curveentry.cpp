@@ -25,7 +25,8 @@ const CurveDialogMember& paraDialog() {
           {{"3 cos t - cos (3t)", "3 sin t - sin (3t)", "0", "2 pi"}, 10},
       },
       &examplesParametric,
-      true};
+      true,
+      {"x = ", "y = "}};
   return m;
 }
 
@@ -59,6 +60,13 @@ CurveTexts paraDefaults() {
 
 CurveTexts polaDefaults() {
   return CurveTexts{{"3/cos(t - pi/3)", "- pi/2 + pi/3", "pi/2 + pi/3"}, 1, 0};
+}
+
+std::vector<std::string> curveLabels(const CurveDialogMember& member, const CurveTexts& texts) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < member.labels.size(); ++i)
+    out.push_back(member.labels[i] + (i < texts.texts.size() ? texts.texts[i] : std::string()));
+  return out;
 }
 
 CurveDialogModel::CurveDialogModel(const CurveDialogMember& member, const CurveTexts& stored)

@@ -29,7 +29,8 @@ struct CurveDialogMember {
   std::vector<CurveField> fields;
   std::vector<CurveExample> examples;
   const TTextTable* names = nullptr;
-  bool hasGrid = false;  // the "reticolo" check box
+  bool hasGrid = false;             // the "reticolo" check box
+  std::vector<std::string> labels;  // the tool's formula labels: "x = ", "y = " / "r = "
 };
 // Timmisdoppio: x, y, tmin, tmax in slots 0-3, ten examples.
 const CurveDialogMember& paraDialog();
@@ -44,6 +45,10 @@ struct CurveTexts {
 };
 CurveTexts paraDefaults();  // "3 * cos (2t + pi/3)", "3 * sin t", "0", "2 pi"
 CurveTexts polaDefaults();  // "3/cos(t - pi/3)", "- pi/2 + pi/3", "pi/2 + pi/3"
+
+// The tool's formula labels (Label1, Label3): each prefix and the formula
+// as typed.
+std::vector<std::string> curveLabels(const CurveDialogMember& member, const CurveTexts& texts);
 
 class CurveDialogModel {
  public:

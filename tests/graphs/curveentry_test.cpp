@@ -28,6 +28,8 @@ TEST(CurveDialog, OkCommitsTextsSlotsAndOptions) {
   dlg.setGrid(true);
   ASSERT_TRUE(dlg.ok(stored));
   EXPECT_EQ(stored.texts[0], "2t^2");
+  EXPECT_EQ(curveLabels(paraDialog(), stored),
+            (std::vector<std::string>{"x = 2t^2", "y = 3 * sin t"}));
   EXPECT_EQ(stored.multiplierIndex, 2);
   EXPECT_EQ(dlg.multiplier(), 100);
   EXPECT_EQ(divisionCount, 7);
