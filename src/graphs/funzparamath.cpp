@@ -70,6 +70,11 @@ void ParaModel::confirm(const std::array<std::string, 4>& checked, int d, int mu
   graphChanged = rotoGraphChanged = true;
 }
 
+void ParaModel::scaleChanged() {
+  curveComplete_ = false;
+  graphReady = false;
+}
+
 std::string ParaModel::undefinedText() {
   return hintTexts[156];
 }

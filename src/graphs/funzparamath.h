@@ -43,8 +43,9 @@ class ParaModel {
   // wrote), d and the multiplier; a running drawing stops; armed; the curve
   // and its images stale. Later slot writes by other tools change nothing.
   void confirm(const std::array<std::string, 4>& checked, int d, int multiplier);
-  // A scale combo changed: the curve must be drawn again.
-  void scaleChanged() { curveComplete_ = false; }
+  // A scale combo changed: the curve must be drawn again (graphReady
+  // cleared too); nothing is redrawn.
+  void scaleChanged();
 
   // disegna with " f(t)": tmin and tmax evaluated, x and y compiled from
   // the confirmed texts (failures: the engine's text and " in t min  ",

@@ -37,6 +37,9 @@ class PolaModel {
     Figure figure;        // axes (when asked) and the polar axis, before the first tick
     std::string failure;  // Label2: "Errore di sintassi" (row 154)
   };
+  // Either scale combo changed: graphReady cleared; nothing is redrawn.
+  void scaleChanged() { graphReady = false; }
+
   // disegna: tmin, tmax evaluated and r compiled from the confirmed texts;
   // the y combo is not read.
   Start startCurve(int itemX, int clientWidth, int clientHeight, bool axes);
