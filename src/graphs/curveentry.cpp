@@ -1,0 +1,144 @@
+#include "graphs/curveentry.h"
+
+#include <algorithm>
+
+#include "core/texttables.h"
+#include "core/vgeneralestato.h"
+#include "graphs/curvefamily.h"
+#include "graphs/entrychecks.h"
+
+namespace graphs {
+
+const CurveDialogMember& paraDialog() {
+  static const CurveDialogMember m{
+      {{2, 0, " in: x "}, {2, 1, " in: y "}, {0, 2, " in: min "}, {0, 3, " in: max "}},
+      {
+          {{"3 * cos (2t + pi/3)", "3 * sin t", "0", "2 pi"}, 20},
+          {{"t - sin t", "1 - cos t", "-4 pi", "4 pi"}, 20},
+          {{"3 * ln(sin(t/2)/cos(t/2)) + 3 * cos t", "3 * sin t", "0", "pi"}, 20},
+          {{"3 * t/(1 + t^3)", "3 * t^2 /(1 + t^3)", "-30", "30"}, 50},
+          {{"t", "2^3/(2^2 + t^2)", "-10", "10"}, 30},
+          {{"2 (1 + cos t) cos t", "2 (1 + cos t) sin t", "0", "2 pi"}, 10},
+          {{"3 (cos t)^3", "3 (sin t)^3", "0", "2 pi"}, 10},
+          {{"3 cos t / (1 + (sin t)^2)", "3 cos t  sin t /(1 + (sin t)^2)", "0", "2 pi"}, 10},
+          {{"sin t", "0.5 (t  + sin t cos t)", "- 4 pi", "4 pi"}, 10},
+          {{"3 cos t - cos (3t)", "3 sin t - sin (3t)", "0", "2 pi"}, 10},
+      },
+      &examplesParametric,
+      true,
+      {"x = ", "y = "}};
+  return m;
+}
+
+const CurveDialogMember& polaDialog() {
+  static const CurveDialogMember m{{{2, 0, " in: r "}, {0, 1, " in: min "}, {0, 2, " in: max "}},
+                                   {
+                                       {{"3/cos(t - pi/3)", "-pi/6", "pi"}, 10},
+                                       {{"3", "0", "2 pi"}, 20},
+                                       {{"0.2 t", "0", "18 pi"}, 50},
+                                       {{"5/t", "0.2", "10 pi"}, 30},
+                                       {{"0.01 e^(0.5 t)", "0", "5 pi"}, 30},
+                                       {{"1 - 0,01 t^2", "- 11 pi", "11 pi"}, 80},
+                                       {{"5 sin t/ t", "-5 pi", "5 pi"}, 30},
+                                       {{"1 / (cos t)^2", "0", "2 pi"}, 30},
+                                       {{"1 / cos (2,5 t)", "0", "10 pi/2,5"}, 30},
+                                       {{"20 sin t (cos t)^2", "0", "pi"}, 30},
+                                       {{"4 sin (5t)", "0", "pi"}, 30},
+                                       {{"4 cos (2t) / cos t", "- pi/2", "pi/2"}, 30},
+                                       {{"1/sin t + sin t", "pi/12", "11 pi/12"}, 30},
+                                       {{"1/cos t - cos t", "-pi/2", "pi/2"}, 30},
+                                       {{"3 /sqrt(t)", "0", "18 pi"}, 80},
+                                   },
+                                   &examplesPolar,
+                                   false};
+  return m;
+}
+
+CurveTexts paraDefaults() {
+  return CurveTexts{{"3 * cos (2t + pi/3)", "3 * sin t", "0", "2 pi"}, 1, 0};
+}
+
+CurveTexts polaDefaults() {
+  return CurveTexts{{"3/cos(t - pi/3)", "- pi/2 + pi/3", "pi/2 + pi/3"}, 1, 0};
+}
+
+std::vector<std::string> curveLabels(const CurveDialogMember& member, const CurveTexts& texts) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < member.labels.size(); ++i)
+    out.push_back(member.labels[i] + (i < texts.texts.size() ? texts.texts[i] : std::string()));
+  return out;
+}
+
+CurveDialogModel::CurveDialogModel(const CurveDialogMember& member, const CurveTexts& stored)
+    : member_(member), texts_(stored), fieldOk_(member.fields.size(), false) {
+  texts_.texts.resize(member.fields.size());
+  d_ = std::clamp(divisionCount, 1, 100);
+  axes_ = showAxes;
+  grid_ = showGrid;
+  for (int i = 0; i < static_cast<int>(member.fields.size()); ++i) edit(i, texts_.texts[i]);
+}
+
+void CurveDialogModel::edit(int field, const std::string& text) {
+  if (field < 0 || field >= static_cast<int>(member_.fields.size())) return;
+  errorShown_ = false;
+  texts_.texts[field] = text;
+  bool ok = false;
+  verificaCampo(text, member_.fields[field].mode, ok);
+  fieldOk_[field] = ok;
+}
+
+void CurveDialogModel::setD(int position) {
+  d_ = std::clamp(position, 1, 100);
+}
+
+void CurveDialogModel::setMultiplierItem(int item) {
+  texts_.multiplierIndex = std::clamp(item, 0, 2);
+}
+
+int CurveDialogModel::multiplier() const {
+  return multiplierOfItem(texts_.multiplierIndex);
+}
+
+void CurveDialogModel::chooseExample(int item) {
+  if (item < 0 || item >= static_cast<int>(member_.examples.size())) return;
+  texts_.exampleIndex = item;
+  const CurveExample& e = member_.examples[item];
+  for (int i = 0; i < static_cast<int>(e.texts.size()); ++i) edit(i, e.texts[i]);
+  setD(e.d);
+  texts_.multiplierIndex = 1;
+}
+
+std::vector<std::string> CurveDialogModel::exampleNames() const {
+  std::vector<std::string> names;
+  for (int i = 0; i < static_cast<int>(member_.examples.size()); ++i)
+    names.push_back(member_.names ? (*member_.names)[i] : std::string());
+  return names;
+}
+
+bool CurveDialogModel::ok(CurveTexts& stored) {
+  std::vector<EntryField> fields;
+  std::vector<std::string> kept(member_.fields.size());
+  std::vector<bool*> flags;
+  bool oks[8] = {};
+  for (std::size_t i = 0; i < member_.fields.size(); ++i) {
+    const CurveField& f = member_.fields[i];
+    fields.push_back(EntryField{texts_.texts[i], f.mode, f.slot, &kept[i], &oks[i], f.fragment});
+  }
+  std::string message;
+  const bool all = verificaCampi(fields, hintTexts[154], message);
+  for (std::size_t i = 0; i < member_.fields.size(); ++i) fieldOk_[i] = oks[i];
+  if (!all) {
+    errorShown_ = true;
+    error_ = message;
+    return false;
+  }
+  checked_.clear();
+  for (const CurveField& f : member_.fields) checked_.push_back(expressionSlots[f.slot]);
+  stored = texts_;
+  divisionCount = d_;
+  showAxes = axes_;
+  if (member_.hasGrid) showGrid = grid_;
+  return true;
+}
+
+}  // namespace graphs
