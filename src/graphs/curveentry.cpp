@@ -50,7 +50,8 @@ const CurveDialogMember& polaDialog() {
                                        {{"3 /sqrt(t)", "0", "18 pi"}, 80},
                                    },
                                    &examplesPolar,
-                                   false};
+                                   false,
+                                   {"r = "}};
   return m;
 }
 
