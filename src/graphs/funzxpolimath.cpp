@@ -19,10 +19,6 @@ const int derivativeBand = fpoliMember.second.lowerBound;
 
 constexpr Single derivativeStep = 0.001f;
 
-// Fine steps of the zero search (below a tenth of a pixel) allowed in one
-// search; beyond them the search goes on pixel by pixel.
-constexpr int fineStepBudget = 100000;
-
 // x moves on by delta, and by at least one representable Single.
 Single stepForward(Single x, Single delta) {
   const Single next = x + delta;
