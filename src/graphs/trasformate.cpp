@@ -241,4 +241,38 @@ Figure disegnaReticoloAffine(const ImageView& v, const AffineParams& p) {
   return fig;
 }
 
+bool symmetryChanged(const SymmetryParams& shown, const SymmetryParams& stored, bool changed) {
+  return changed || !(shown == stored);
+}
+
+bool rotoChanged(const RotoParams& shown, const RotoParams& stored, bool changed) {
+  return changed || !(shown == stored);
+}
+
+bool affineChanged(const AffineParams& shown, const AffineParams& opened) {
+  return shown.texts != opened.texts || shown.grid != opened.grid ||
+         shown.newAxes != opened.newAxes;
+}
+
+std::string affineErrorMessage(const std::array<bool, 6>& fieldOk) {
+  static const char* const names[6] = {"a  ", "b  ", "c  ", "a'  ", "b'  ", "c'  "};
+  std::string m = "Errore in:  ";
+  for (std::size_t i = 0; i < 6; ++i)
+    if (!fieldOk[i]) m += names[i];
+  return m;
+}
+
+CentreControls centreControlsFor(int kind) {
+  switch (kind) {
+    case 0:
+      return {true, true};
+    case 1:
+      return {true, false};
+    case 2:
+      return {false, true};
+    default:
+      return {false, false};
+  }
+}
+
 }  // namespace graphs

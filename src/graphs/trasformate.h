@@ -99,6 +99,25 @@ Figure disegnaReticoloAffine(const ImageView& v, const AffineParams& p);
 // (i - (2 o) div g) x g for i = 1 .. 40.
 std::array<int, 40> tickOffsets(int origin, int gridUnit);
 
+// The dialogs' OK: whether the parameters shown differ from the stored
+// ones (or the function changed since the last image), so that the saved
+// picture may not be shown again.
+bool symmetryChanged(const SymmetryParams& shown, const SymmetryParams& stored, bool graphChanged);
+bool rotoChanged(const RotoParams& shown, const RotoParams& stored, bool graphChanged);
+// The linear transformation compares the texts, not the values, and the
+// two check boxes.
+bool affineChanged(const AffineParams& shown, const AffineParams& opened);
+// "Errore in:  " and "a  ", "b  ", "c  ", "a'  ", "b'  ", "c'  " for each
+// coefficient that failed, in that order.
+std::string affineErrorMessage(const std::array<bool, 6>& fieldOk);
+// The centre controls each symmetry kind needs: x (Edit1, xzero) and y
+// (Edit2, yzero).
+struct CentreControls {
+  bool x;
+  bool y;
+};
+CentreControls centreControlsFor(int kind);
+
 // A saved image picture of one tool: complete, and drawn with these
 // parameters and this function. A dialog's OK shows the picture only when
 // all of them match; a toggle or any changed text draws again.

@@ -176,3 +176,30 @@ TEST(Trasformate, ASavedImageIsShownOnlyForWhatItWasDrawnWith) {
   EXPECT_FALSE(ar.matches(b, "x"));
   EXPECT_TRUE(ar.matches(a, "x"));
 }
+
+TEST(Trasformate, DialogChangeTestsAndMessages) {
+  const SymmetryParams stored{2, 3, -1, false};
+  EXPECT_FALSE(symmetryChanged(stored, stored, false));
+  EXPECT_TRUE(symmetryChanged(stored, stored, true));  // a new function
+  EXPECT_TRUE(symmetryChanged({2, 3, -1, true}, stored, false));
+  const RotoParams r{1, -1, 30, false};
+  EXPECT_TRUE(rotoChanged({1, -1, 30, true}, r, false));
+  EXPECT_FALSE(rotoChanged(r, r, false));
+  AffineParams a;
+  a.texts = {"0", "2", "0", "0", "0", "1"};
+  AffineParams b = a;
+  b.texts[5] = "1.0";
+  EXPECT_TRUE(affineChanged(b, a));
+  b = a;
+  b.c[1] = 7;  // only the texts are compared
+  EXPECT_FALSE(affineChanged(b, a));
+  b.grid = true;
+  EXPECT_TRUE(affineChanged(b, a));
+  EXPECT_EQ(affineErrorMessage({false, true, true, true, true, false}), "Errore in:  a  c'  ");
+  EXPECT_EQ(affineErrorMessage({false, false, false, false, false, false}),
+            "Errore in:  a  b  c  a'  b'  c'  ");
+  EXPECT_TRUE(centreControlsFor(0).x && centreControlsFor(0).y);
+  EXPECT_TRUE(centreControlsFor(1).x && !centreControlsFor(1).y);
+  EXPECT_TRUE(!centreControlsFor(2).x && centreControlsFor(2).y);
+  EXPECT_FALSE(centreControlsFor(4).x || centreControlsFor(4).y);
+}
