@@ -13,7 +13,10 @@
 #include "combinatorics/combinatorio.h"
 #include "combinatorics/triangolo.h"
 #include "geometry/cubo.h"
+#include "graphs/funzeri.h"
+#include "graphs/funztrasf.h"
 #include "graphs/funzxpoli.h"
+#include "graphs/fuzinversa.h"
 #include "optimisation/anvismax.h"
 #include "optimisation/camrifl.h"
 #include "optimisation/camrifr.h"
@@ -40,9 +43,12 @@ const std::vector<ToolFactoryEntry>& toolFactories() {
       {17, [](QWidget* owner) -> Tstrumento* { return optimisation::prism = new optimisation::Tprism(owner); }},
       {21, [](QWidget* owner) -> Tstrumento* { return trigonometry::riduci = new trigonometry::Triduci(owner); }},
       {23, [](QWidget* owner) -> Tstrumento* { return calculus::trap = new calculus::Ttrap(owner); }},
+      {25, [](QWidget* owner) -> Tstrumento* { return graphs::fzeri = new graphs::Tfzeri(owner); }},
+      {26, [](QWidget* owner) -> Tstrumento* { return graphs::finversa = new graphs::Tfinversa(owner); }},
       {27, [](QWidget* owner) -> Tstrumento* { return combinatorics::combina = new combinatorics::Tcombina(owner); }},
       {35, [](QWidget* owner) -> Tstrumento* { return geometry::uncubo = new geometry::Tuncubo(owner); }},
       {36, [](QWidget* owner) -> Tstrumento* { return combinatorics::binomio = new combinatorics::Tbinomio(owner); }},
+      {43, [](QWidget* owner) -> Tstrumento* { return graphs::ftrasf = new graphs::Tftrasf(owner); }},
       // clang-format on
   };
   return factories;
