@@ -91,8 +91,7 @@ Tftrasf::Tftrasf(QWidget* owner) : PlotTool(ftrasfMember, owner) {
   onClick(aggiorna, this, [this] { aggiornaClick(); });
   onClick(disegna, this, [this] { disegnaClick(); });
   onClick(sovra, this, [this] { sovraClick(); });
-  for (QComboBox* c : {cscalax, cscalay})
-    onChange(c, this, [this] { model_.curveReady = false; });
+  for (QComboBox* c : {cscalax, cscalay}) onChange(c, this, [this] { model_.curveReady = false; });
   Progresso->move(width() - Progresso->width() - 10, Progresso->y());
 }
 
