@@ -51,8 +51,8 @@ TEST(HelpViewer, PagesOfTheBuiltInBooksAndANoticeForAMissingTopic) {
   resetSharedState();
   for (const char* file : {"Calvora.HLP", "Calvoran.hlp", "Calvorane.hlp"}) {
     EXPECT_FALSE(helpPagePath(QLatin1String(file), 0).isEmpty()) << file;
-    for (int topic : {101, 102, 103, 104, 202, 301, 302, 303, 402, 403, 404,  501,  507,
-                      508, 509, 601, 604, 606, 608, 701, 702, 809, 901, 4011, 4012, 4013})
+    for (int topic : {101, 102, 103, 104, 202, 301, 302, 303, 402, 403, 404, 501, 507,  508,  509,
+                      601, 604, 606, 608, 701, 702, 809, 901, 905, 907, 908, 910, 4011, 4012, 4013})
       EXPECT_FALSE(helpPagePath(QLatin1String(file), topic).isEmpty()) << file << topic;
   }
   EXPECT_TRUE(helpPagePath(QStringLiteral("Calvoran.hlp"), 4014).isEmpty());

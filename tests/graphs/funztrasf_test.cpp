@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -15,6 +16,7 @@
 #include "graphs/rototrasl.h"
 #include "graphs/simmetrie.h"
 #include "graphs/trasformazioni.h"
+#include "platform/services.h"
 #include "support/gallery.h"
 #include "support/hooks.h"
 #include "support/toolwindow.h"
@@ -129,4 +131,26 @@ TEST_F(FtrasfWindow, CancelKeepsTheDrawButtonOffAndSovraOrsThePictures) {
   w->disegnaClick();  // the saved graph ORed over the image
   EXPECT_GT(count(Qt::yellow), 200);
   EXPECT_GT(lime, 0);
+}
+
+// exp(10x) overflows near the right edge: the graph and each image end
+// there with one error box, the progress bar hidden, the draw button back.
+TEST_F(FtrasfWindow, ARunTimeErrorEndsEachDrawingWithOneBox) {
+  answerModal<Timmissione>([](Timmissione* d) {
+    d->nome->setText(QStringLiteral("exp(10x)"));
+    d->BitBtn1Click();
+  });
+  w->aggiornaClick();
+  const int boxes = platform::runtimeErrorCount();
+  w->disegnaClick();
+  EXPECT_EQ(platform::runtimeErrorCount(), boxes + 1);
+  EXPECT_TRUE(w->model().curveReady);
+  EXPECT_TRUE(w->Progresso->isHidden());
+  w->modulo->setCurrentIndex(2);
+  answerModal<Trota>([](Trota* d) { d->BitBtn1Click(); });
+  w->disegnaClick();
+  EXPECT_EQ(platform::runtimeErrorCount(), boxes + 2);
+  EXPECT_TRUE(w->disegna->isEnabled());
+  EXPECT_TRUE(w->Progresso->isHidden());
+  EXPECT_GT(count(Qt::magenta), 20);  // drawn up to the error
 }
