@@ -21,7 +21,10 @@
 #include "geometry/cartesiane.h"
 #include "geometry/cubo.h"
 #include "geometry/vettori.h"
+#include "graphs/funzeri.h"
+#include "graphs/funztrasf.h"
 #include "graphs/funzxpoli.h"
+#include "graphs/fuzinversa.h"
 #include "optimisation/anvismax.h"
 #include "optimisation/camrifl.h"
 #include "optimisation/camrifr.h"
@@ -52,6 +55,8 @@ const std::vector<ToolFactoryEntry>& toolFactories() {
       {17, [](QWidget* owner) -> Tstrumento* { return optimisation::prism = new optimisation::Tprism(owner); }},
       {21, [](QWidget* owner) -> Tstrumento* { return trigonometry::riduci = new trigonometry::Triduci(owner); }},
       {23, [](QWidget* owner) -> Tstrumento* { return calculus::trap = new calculus::Ttrap(owner); }},
+      {25, [](QWidget* owner) -> Tstrumento* { return graphs::fzeri = new graphs::Tfzeri(owner); }},
+      {26, [](QWidget* owner) -> Tstrumento* { return graphs::finversa = new graphs::Tfinversa(owner); }},
       {27, [](QWidget* owner) -> Tstrumento* { return combinatorics::combina = new combinatorics::Tcombina(owner); }},
       {35, [](QWidget* owner) -> Tstrumento* { return geometry::uncubo = new geometry::Tuncubo(owner); }},
       {36, [](QWidget* owner) -> Tstrumento* { return combinatorics::binomio = new combinatorics::Tbinomio(owner); }},
@@ -61,6 +66,7 @@ const std::vector<ToolFactoryEntry>& toolFactories() {
       {40, [](QWidget* owner) -> Tstrumento* { return calculus::aree = new calculus::Taree(owner); }},
       {41, [](QWidget* owner) -> Tstrumento* { return calculus::vmedio = new calculus::Tvmedio(owner); }},
       {42, [](QWidget* owner) -> Tstrumento* { return calculus::solidirot = new calculus::Tsolidirot(owner); }},
+      {43, [](QWidget* owner) -> Tstrumento* { return graphs::ftrasf = new graphs::Tftrasf(owner); }},
       {44, [](QWidget* owner) -> Tstrumento* { return calculus::serie = new calculus::Tserie(owner); }},
       {45, [](QWidget* owner) -> Tstrumento* { return calculus::intelinea = new calculus::Tintelinea(owner); }},
       // clang-format on

@@ -1,0 +1,7 @@
+#include "graphs/funzpara.h"
+
+namespace graphs {
+
+DialogHintMemory parametricDialogHints;
+
+}  // namespace graphs
