@@ -1,7 +1,9 @@
 #include "graphs/funzxpolimath.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "core/engineprogram.h"
@@ -85,7 +87,7 @@ GraphDrawing drawGraph(const PlotFrame& fr, const Evaluator& f) {
 }
 
 PreciseEvaluator enginePreciseEvaluator() {
-  return [](Single x) {
+  auto exact = [](Single x) {
     PreciseSample s;
     xValue = x;
     parseOk = true;
@@ -104,6 +106,13 @@ PreciseEvaluator enginePreciseEvaluator() {
     parseOk = true;
     return s;
   };
+  auto enclose = [](Single x, Enclosure& out) {
+    // At zero the Extended path decides (the value of a power there).
+    if (x == 0) return false;
+    xValue = x;
+    return engine::evaluateEnclosed(engine::program(), out.value, out.width);
+  };
+  return PreciseEvaluator(exact, enclose);
 }
 
 namespace {
@@ -117,6 +126,57 @@ constexpr double kMaxSamples = 100000;
 constexpr int kBisections = 90;
 constexpr int kGoldenSteps = 120;
 constexpr int kTouchBudget = 400;
+
+// f at x as an interval [lo, hi] that holds its Extended sample: the
+// sample itself (lo == hi) where the enclosure does not tell whether it
+// is defined.
+struct Range {
+  Extended lo = 0, hi = 0;
+  bool ok = false;
+  bool exact() const { return lo == hi; }
+};
+
+constexpr Extended kSingleMax = std::numeric_limits<Single>::max();
+
+// The enclosure of f at x, widened for the rounding of its own ends; false
+// where there is none.
+bool enclosedAt(const PreciseEvaluator& f, Single x, Range& r) {
+  Enclosure e;
+  if (!f.enclose(x, e) || !(e.width >= 0)) return false;
+  // Room for the rounding of the ends themselves.
+  const Extended w = static_cast<Extended>(e.width) * (1 + 0x1p-40L) +
+                     std::fabs(static_cast<Extended>(e.value)) * 0x1p-62L + 0x1p-1070L;
+  r.lo = e.value - w;
+  r.hi = e.value + w;
+  if (std::fabs(r.lo) <= kSingleMax && std::fabs(r.hi) <= kSingleMax) {
+    r.ok = true;  // certainly a finite Single's range: defined
+    return true;
+  }
+  if (r.lo > kSingleMax || r.hi < -kSingleMax) {
+    r = Range{};  // certainly beyond the range of Single: undefined
+    return true;
+  }
+  return false;
+}
+
+Range exactAt(const PreciseEvaluator& f, Single x) {
+  const PreciseSample s = f(x);
+  return {s.value, s.value, s.ok};
+}
+
+// f at x with its sign settled: the enclosure where it settles it, the
+// Extended sample elsewhere.
+Range signedAt(const PreciseEvaluator& f, Single x) {
+  Range r;
+  if (enclosedAt(f, x, r) && (!r.ok || r.lo > 0 || r.hi < 0)) return r;
+  return exactAt(f, x);
+}
+
+int signOf(const Range& r) {
+  if (r.lo > 0) return 1;
+  if (r.hi < 0) return -1;
+  return 0;  // settled ranges are exact here
+}
 
 Single toSingle(double v) {
   return static_cast<Single>(v);
@@ -283,9 +343,10 @@ void storeAll(std::vector<Found>& found, const Grid& g, PointList* lists[3],
 // The zero of f in the sign change from a0 to b0, when f is continuous there.
 void refineZero(const PreciseEvaluator& f, const PlotFrame& fr, const Grid& g, Single a0, Single b0,
                 int sa, std::vector<Found>& out) {
+  // Only the sign counts: settled on the enclosure where it settles it.
   auto q = [&](Single x) {
-    const PreciseSample s = f(x);
-    return Probe{s.value, 0, s.ok};
+    const Range r = signedAt(f, x);
+    return Probe{r.ok ? static_cast<Extended>(signOf(r)) : 0, 0, r.ok};
   };
   Single a = a0, b = b0;
   if (!bisect(q, a, b, sa, g.resolution)) return;
@@ -424,6 +485,81 @@ void searchDerivativeSigns(const PreciseEvaluator& f, const PlotFrame& fr, const
       [](int) {});
 }
 
+// The differences of derivativesAt computed from enclosures of f at
+// x - h, x, x + h: the values from their middles, with bounds on their
+// distance from what the Extended samples give (the spread of the
+// enclosures, and the rounding of both computations with a wide margin).
+struct EnclosedDerivatives {
+  enum State { unknown, undefined, settled } state = unknown;
+  Extended d1 = 0, d2 = 0, e1 = 0, e2 = 0;
+  Extended noise1 = 0, noise2 = 0, noiseError1 = 0, noiseError2 = 0;
+};
+
+EnclosedDerivatives enclosedDerivatives(const PreciseEvaluator& f, Single x, double h) {
+  EnclosedDerivatives d;
+  const Single xm = toSingle(x - h), xp = toSingle(x + h);
+  const Extended hm = static_cast<Extended>(x) - xm, hp = static_cast<Extended>(xp) - x;
+  if (!(hm > 0 && hp > 0)) {
+    d.state = EnclosedDerivatives::undefined;
+    return d;
+  }
+  Range r[3];
+  const Single at[3] = {xm, x, xp};
+  for (int k = 0; k < 3; ++k)
+    if (!enclosedAt(f, at[k], r[k])) return d;
+  if (!(r[0].ok && r[1].ok && r[2].ok)) {
+    d.state = EnclosedDerivatives::undefined;
+    return d;
+  }
+  Extended mid[3], rad[3];
+  for (int k = 0; k < 3; ++k) {
+    mid[k] = (r[k].lo + r[k].hi) / 2;
+    rad[k] = (r[k].hi - r[k].lo) / 2 * (1 + 1e-12L) + 1e-4000L;
+  }
+  const Extended M = mid[0], F = mid[1], P = mid[2];
+  const Extended up = P - F, down = F - M;
+  const Extended den = hm * hp * (hm + hp);
+  d.d1 = (hm * hm * up + hp * hp * down) / den;
+  d.d2 = 2 * (hm * up - hp * down) / den;
+  const Extended size = std::fabs(F) + std::fabs(M) + std::fabs(P);
+  const Extended spreadSize = rad[0] + rad[1] + rad[2];
+  // The magnitudes the rounding acts on, and the rounding allowed: a few
+  // hundred times what both Extended computations can lose.
+  const Extended upMag = std::fabs(P) + std::fabs(F) + rad[2] + rad[1];
+  const Extended downMag = std::fabs(F) + std::fabs(M) + rad[1] + rad[0];
+  constexpr Extended kRounding = 1e-16L;
+  d.e1 = (hm * hm * (rad[2] + rad[1]) + hp * hp * (rad[1] + rad[0])) / den * (1 + 1e-12L) +
+         kRounding * (hm * hm * upMag + hp * hp * downMag) / den;
+  d.e2 = 2 * (hm * (rad[2] + rad[1]) + hp * (rad[1] + rad[0])) / den * (1 + 1e-12L) +
+         kRounding * 2 * (hm * upMag + hp * downMag) / den;
+  d.noise1 = kNoise * size / std::min(hm, hp);
+  d.noise2 = 2 * kNoise * size / (hm * hp);
+  d.noiseError1 =
+      (kNoise * spreadSize + kRounding * kNoise * (size + spreadSize)) / std::min(hm, hp);
+  d.noiseError2 = 2 * (kNoise * spreadSize + kRounding * kNoise * (size + spreadSize)) / (hm * hp);
+  if (!(std::isfinite(d.d1) && std::isfinite(d.d2) && std::isfinite(d.e1) && std::isfinite(d.e2)))
+    return d;
+  d.state = EnclosedDerivatives::settled;
+  return d;
+}
+
+// The sign of a value v (within e) against a noise n (within ne), as
+// signOf(Probe) gives it for the exact ones; false where the bounds do not
+// settle it.
+bool settledSign(Extended v, Extended e, Extended n, Extended ne, int& sign) {
+  const Extended nLow = n - ne, nHigh = n + ne;
+  if (v - e > nHigh) {
+    sign = 1;
+  } else if (v + e < -nHigh) {
+    sign = -1;
+  } else if (v + e < nLow && v - e > -nLow) {
+    sign = 0;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 // f' or f'' at x with the search's stencil.
 struct DerivativeProbe {
   const PreciseEvaluator* f;
@@ -434,6 +570,15 @@ struct DerivativeProbe {
                       : std::max(g->width * 1e-4, 256 * ulpOf(x));
   }
   Probe operator()(Single x, double scale) const {
+    // Only the sign of the probe counts: settled on the enclosures where
+    // they settle it.
+    const EnclosedDerivatives e = enclosedDerivatives(*f, x, step(x) * scale);
+    if (e.state == EnclosedDerivatives::undefined) return {0, 0, false};
+    int sign = 0;
+    if (e.state == EnclosedDerivatives::settled &&
+        (order == 1 ? settledSign(e.d1, e.e1, e.noise1, e.noiseError1, sign)
+                    : settledSign(e.d2, e.e2, e.noise2, e.noiseError2, sign)))
+      return {static_cast<Extended>(sign), 0, true};
     const Derivatives d = derivativesAt(*f, x, step(x) * scale);
     if (order == 1) return {d.d1, d.noise1, d.ok};
     return {d.d2, d.noise2, d.ok};
@@ -444,11 +589,33 @@ struct DerivativeProbe {
 
 PointList searchZeros(const PlotFrame& fr, const PreciseEvaluator& f, Single end) {
   const Grid g = searchGrid(fr, end);
+  // The samples: enclosures where they settle the sign, the Extended
+  // sample elsewhere; the signs go to the scan.
+  std::vector<Range> r(static_cast<std::size_t>(g.n));
   std::vector<Probe> s(static_cast<std::size_t>(g.n));
   for (int i = 0; i < g.n; ++i) {
-    const PreciseSample v = f(g.at(i));
-    s[static_cast<std::size_t>(i)] = {v.value, 0, v.ok};
+    const Range v = signedAt(f, g.at(i));
+    r[static_cast<std::size_t>(i)] = v;
+    s[static_cast<std::size_t>(i)] = {v.ok ? static_cast<Extended>(signOf(v)) : 0, 0, v.ok};
   }
+  // sg * f(x_i) < sg * f(x_j) (or <=) as the Extended samples compare,
+  // taking them where the enclosures overlap.
+  auto lowerAt = [&](int i, int j, int sg, bool orEqual) {
+    for (int pass = 0; pass < 2; ++pass) {
+      Range& a = r[static_cast<std::size_t>(i)];
+      Range& b = r[static_cast<std::size_t>(j)];
+      const Extended aLow = sg > 0 ? a.lo : -a.hi, aHigh = sg > 0 ? a.hi : -a.lo;
+      const Extended bLow = sg > 0 ? b.lo : -b.hi, bHigh = sg > 0 ? b.hi : -b.lo;
+      if (a.exact() && b.exact()) return orEqual ? aLow <= bLow : aLow < bLow;
+      if (aHigh < bLow) return true;
+      if (aLow > bHigh) return false;
+      if (pass == 0) {
+        if (!a.exact()) a = exactAt(f, g.at(i));
+        if (!b.exact()) b = exactAt(f, g.at(j));
+      }
+    }
+    return false;  // not reached: the second pass has exact samples
+  };
   std::vector<Found> found;
   scanSigns(
       s,
@@ -463,11 +630,13 @@ PointList searchZeros(const PlotFrame& fr, const PreciseEvaluator& f, Single end
   for (int i = 1; i + 1 < g.n && budget > 0; ++i) {
     const Probe& l = s[static_cast<std::size_t>(i - 1)];
     const Probe& m = s[static_cast<std::size_t>(i)];
-    const Probe& r = s[static_cast<std::size_t>(i + 1)];
-    if (!l.ok || !m.ok || !r.ok) continue;
+    const Probe& rt = s[static_cast<std::size_t>(i + 1)];
+    if (!l.ok || !m.ok || !rt.ok) continue;
     const int sg = signOf(m);
-    if (sg == 0 || signOf(l) != sg || signOf(r) != sg) continue;
-    if (!(std::fabs(m.q) < std::fabs(l.q) && std::fabs(m.q) <= std::fabs(r.q))) continue;
+    if (sg == 0 || signOf(l) != sg || signOf(rt) != sg) continue;
+    // |f| lower at the middle sample than at its left neighbour, and not
+    // higher than at its right one.
+    if (!(lowerAt(i, i - 1, sg, false) && lowerAt(i, i + 1, sg, true))) continue;
     --budget;
     refineTouch(f, fr, g, g.at(i - 1), g.at(i + 1), sg, found);
   }
@@ -566,6 +735,22 @@ CurveDrawing drawSecondDerivative(const PlotFrame& fr, const PreciseEvaluator& f
   traceCurve(
       fr, fr.firstX(), fBand,
       [&](Single x) {
+        // The Single of d2 * scalaY from the enclosures where every value
+        // they allow rounds to it (rounding is monotone), from the Extended
+        // samples elsewhere.
+        const EnclosedDerivatives e = enclosedDerivatives(f, x, h);
+        if (e.state == EnclosedDerivatives::undefined) return Sample{0, false};
+        if (e.state == EnclosedDerivatives::settled) {
+          const Extended scale = fr.scalaY;
+          const Extended v = e.d2 * scale;
+          const Extended err = e.e2 * std::fabs(scale) * (1 + 1e-12L) + std::fabs(v) * 1e-18L;
+          const Extended lo = v - err, hi = v + err;
+          if (lo >= 1e30L || hi <= -1e30L) return Sample{0, false};
+          const Single sl = static_cast<Single>(lo), sh = static_cast<Single>(hi);
+          if (std::fabs(lo) < 1e30L && std::fabs(hi) < 1e30L &&
+              std::bit_cast<std::uint32_t>(sl) == std::bit_cast<std::uint32_t>(sh))
+            return Sample{sl, true};
+        }
         const Derivatives d = derivativesAt(f, x, h);
         const Extended v = d.d2 * fr.scalaY;
         // Far beyond the band: no pixel shows it.
