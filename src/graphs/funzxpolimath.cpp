@@ -461,7 +461,10 @@ bool cornerNear(const PreciseEvaluator& f, const Grid& g, Single x, double w) {
 template <class Q>
 void searchDerivativeSigns(const PreciseEvaluator& f, const PlotFrame& fr, const Grid& g, Q q,
                            bool extrema, std::vector<Found>& out) {
-  std::vector<Probe> s(static_cast<std::size_t>(g.n));
+  // The samples' buffer is kept from one search to the next: a fresh one
+  // of this size costs more than the samples.
+  thread_local std::vector<Probe> s;
+  s.resize(static_cast<std::size_t>(g.n));
   for (int i = 0; i < g.n; ++i) s[static_cast<std::size_t>(i)] = q(g.at(i), 1.0);
   auto full = [&](Single x) { return q(x, 1.0); };
   scanSigns(
@@ -491,53 +494,73 @@ void searchDerivativeSigns(const PreciseEvaluator& f, const PlotFrame& fr, const
 // enclosures, and the rounding of both computations with a wide margin).
 struct EnclosedDerivatives {
   enum State { unknown, undefined, settled } state = unknown;
-  Extended d1 = 0, d2 = 0, e1 = 0, e2 = 0;
-  Extended noise1 = 0, noise2 = 0, noiseError1 = 0, noiseError2 = 0;
+  double d1 = 0, d2 = 0, e1 = 0, e2 = 0;
+  double noise1 = 0, noise2 = 0, noiseError1 = 0, noiseError2 = 0;
 };
+
+// The enclosure of f at x in double, widened for the rounding of what is
+// computed from it: false where there is none or where it does not tell
+// whether the sample is defined (then `defined` is left alone).
+bool enclosedValue(const PreciseEvaluator& f, Single x, double& v, double& w, bool& defined) {
+  Enclosure e;
+  if (!f.enclose(x, e) || !(e.width >= 0) || !std::isfinite(e.value)) return false;
+  v = e.value;
+  w = e.width * (1 + 0x1p-40) + std::fabs(v) * 0x1p-60 + 0x1p-1070;
+  constexpr double kMax = std::numeric_limits<Single>::max();
+  if (std::fabs(v) + w <= kMax * (1 - 1e-12)) {
+    defined = true;
+    return true;
+  }
+  if (std::fabs(v) - w > kMax * (1 + 1e-12)) {
+    defined = false;
+    return true;
+  }
+  return false;
+}
 
 EnclosedDerivatives enclosedDerivatives(const PreciseEvaluator& f, Single x, double h) {
   EnclosedDerivatives d;
   const Single xm = toSingle(x - h), xp = toSingle(x + h);
-  const Extended hm = static_cast<Extended>(x) - xm, hp = static_cast<Extended>(xp) - x;
-  if (!(hm > 0 && hp > 0)) {
+  const Extended hmE = static_cast<Extended>(x) - xm, hpE = static_cast<Extended>(xp) - x;
+  if (!(hmE > 0 && hpE > 0)) {
     d.state = EnclosedDerivatives::undefined;
     return d;
   }
-  Range r[3];
+  double v[3], w[3];
+  bool defined[3] = {false, false, false};
   const Single at[3] = {xm, x, xp};
   for (int k = 0; k < 3; ++k)
-    if (!enclosedAt(f, at[k], r[k])) return d;
-  if (!(r[0].ok && r[1].ok && r[2].ok)) {
+    if (!enclosedValue(f, at[k], v[k], w[k], defined[k])) return d;
+  if (!(defined[0] && defined[1] && defined[2])) {
     d.state = EnclosedDerivatives::undefined;
     return d;
   }
-  Extended mid[3], rad[3];
-  for (int k = 0; k < 3; ++k) {
-    mid[k] = (r[k].lo + r[k].hi) / 2;
-    rad[k] = (r[k].hi - r[k].lo) / 2 * (1 + 1e-12L) + 1e-4000L;
-  }
-  const Extended M = mid[0], F = mid[1], P = mid[2];
-  const Extended up = P - F, down = F - M;
-  const Extended den = hm * hp * (hm + hp);
-  d.d1 = (hm * hm * up + hp * hp * down) / den;
-  d.d2 = 2 * (hm * up - hp * down) / den;
-  const Extended size = std::fabs(F) + std::fabs(M) + std::fabs(P);
-  const Extended spreadSize = rad[0] + rad[1] + rad[2];
-  // The magnitudes the rounding acts on, and the rounding allowed: a few
-  // hundred times what both Extended computations can lose.
-  const Extended upMag = std::fabs(P) + std::fabs(F) + rad[2] + rad[1];
-  const Extended downMag = std::fabs(F) + std::fabs(M) + rad[1] + rad[0];
-  constexpr Extended kRounding = 1e-16L;
-  d.e1 = (hm * hm * (rad[2] + rad[1]) + hp * hp * (rad[1] + rad[0])) / den * (1 + 1e-12L) +
-         kRounding * (hm * hm * upMag + hp * hp * downMag) / den;
-  d.e2 = 2 * (hm * (rad[2] + rad[1]) + hp * (rad[1] + rad[0])) / den * (1 + 1e-12L) +
-         kRounding * 2 * (hm * upMag + hp * downMag) / den;
-  d.noise1 = kNoise * size / std::min(hm, hp);
-  d.noise2 = 2 * kNoise * size / (hm * hp);
-  d.noiseError1 =
-      (kNoise * spreadSize + kRounding * kNoise * (size + spreadSize)) / std::min(hm, hp);
-  d.noiseError2 = 2 * (kNoise * spreadSize + kRounding * kNoise * (size + spreadSize)) / (hm * hp);
-  if (!(std::isfinite(d.d1) && std::isfinite(d.d2) && std::isfinite(d.e1) && std::isfinite(d.e2)))
+  // In double, with room for its rounding and for that of the Extended
+  // computation (the steps as Extended computes them, rounded once more).
+  constexpr double kRounding = 1e-14;
+  const double hm = static_cast<double>(hmE), hp = static_cast<double>(hpE);
+  const double M = v[0], F = v[1], P = v[2];
+  const double up = P - F, down = F - M;
+  const double inv = 1 / (hm * hp * (hm + hp));
+  const double a = hm * hm, b = hp * hp;
+  d.d1 = (a * up + b * down) * inv;
+  d.d2 = 2 * (hm * up - hp * down) * inv;
+  const double wUp = w[2] + w[1], wDown = w[1] + w[0];
+  const double upMag = std::fabs(P) + std::fabs(F) + wUp;
+  const double downMag = std::fabs(F) + std::fabs(M) + wDown;
+  d.e1 = ((a * wUp + b * wDown) * (1 + 1e-12) + kRounding * (a * upMag + b * downMag)) * inv;
+  d.e2 =
+      2 * ((hm * wUp + hp * wDown) * (1 + 1e-12) + kRounding * (hm * upMag + hp * downMag)) * inv;
+  const double noise = static_cast<double>(kNoise);
+  const double size = std::fabs(F) + std::fabs(M) + std::fabs(P);
+  const double spreadSize = w[0] + w[1] + w[2];
+  const double noiseSpread = noise * (spreadSize + kRounding * (size + spreadSize));
+  d.noise1 = noise * size / std::min(hm, hp);
+  d.noise2 = 2 * noise * size / (hm * hp);
+  d.noiseError1 = noiseSpread / std::min(hm, hp);
+  d.noiseError2 = 2 * noiseSpread / (hm * hp);
+  if (!(std::isfinite(d.d1) && std::isfinite(d.d2) && std::isfinite(d.e1) && std::isfinite(d.e2) &&
+        std::isfinite(d.noise2) && std::isfinite(d.noiseError2)))
     return d;
   d.state = EnclosedDerivatives::settled;
   return d;
@@ -546,8 +569,8 @@ EnclosedDerivatives enclosedDerivatives(const PreciseEvaluator& f, Single x, dou
 // The sign of a value v (within e) against a noise n (within ne), as
 // signOf(Probe) gives it for the exact ones; false where the bounds do not
 // settle it.
-bool settledSign(Extended v, Extended e, Extended n, Extended ne, int& sign) {
-  const Extended nLow = n - ne, nHigh = n + ne;
+bool settledSign(double v, double e, double n, double ne, int& sign) {
+  const double nLow = n - ne, nHigh = n + ne;
   if (v - e > nHigh) {
     sign = 1;
   } else if (v + e < -nHigh) {
@@ -591,8 +614,11 @@ PointList searchZeros(const PlotFrame& fr, const PreciseEvaluator& f, Single end
   const Grid g = searchGrid(fr, end);
   // The samples: enclosures where they settle the sign, the Extended
   // sample elsewhere; the signs go to the scan.
-  std::vector<Range> r(static_cast<std::size_t>(g.n));
-  std::vector<Probe> s(static_cast<std::size_t>(g.n));
+  // Buffers kept from one search to the next (see searchDerivativeSigns).
+  thread_local std::vector<Range> r;
+  thread_local std::vector<Probe> s;
+  r.resize(static_cast<std::size_t>(g.n));
+  s.resize(static_cast<std::size_t>(g.n));
   for (int i = 0; i < g.n; ++i) {
     const Range v = signedAt(f, g.at(i));
     r[static_cast<std::size_t>(i)] = v;
@@ -732,30 +758,68 @@ CurveDrawing drawSecondDerivative(const PlotFrame& fr, const PreciseEvaluator& f
   const Single step = 1.0f / std::max<Single>(fr.scalaX, fr.unitaGriglia / 4.0f);
   const double h = secondDerivativeStep(fr);
   CurveDrawing out;
+  // A sample counts through its pixel, whether it is visible and whether
+  // it lies within 1.1 client heights of the previous one. Where the
+  // enclosures allow several Singles that all agree on these (with every
+  // Single the previous sample allowed), any of them draws what the
+  // Extended sample draws; elsewhere the Extended samples decide.
+  const Single shift = fr.centreShift();
+  const long double height = fr.clientHeight;
+  auto visible = [&](Single v) {
+    const long double d = static_cast<long double>(v) - shift;
+    return d > fBand * height && d < 5 * height;
+  };
+  Single prevLow = 0, prevHigh = 0;  // the Singles the previous sample allowed
+  auto agree = [&](Single low, Single high) {
+    const bool vis = visible(low);
+    if (vis != visible(high)) return false;
+    if (vis && roundPixel(low) != roundPixel(high)) return false;
+    const long double l = low, h2 = high, pl = prevLow, ph = prevHigh;
+    const long double nearest = std::max({0.0L, l - ph, pl - h2});
+    const long double farthest = std::max(std::fabs(h2 - pl), std::fabs(ph - l));
+    return (10 * nearest < 11 * height) == (10 * farthest < 11 * height);
+  };
   traceCurve(
       fr, fr.firstX(), fBand,
       [&](Single x) {
-        // The Single of d2 * scalaY from the enclosures where every value
-        // they allow rounds to it (rounding is monotone), from the Extended
-        // samples elsewhere.
+        Sample out{0, false};
+        Single low = 0, high = 0;
+        bool decided = false;
         const EnclosedDerivatives e = enclosedDerivatives(f, x, h);
-        if (e.state == EnclosedDerivatives::undefined) return Sample{0, false};
-        if (e.state == EnclosedDerivatives::settled) {
-          const Extended scale = fr.scalaY;
-          const Extended v = e.d2 * scale;
-          const Extended err = e.e2 * std::fabs(scale) * (1 + 1e-12L) + std::fabs(v) * 1e-18L;
-          const Extended lo = v - err, hi = v + err;
-          if (lo >= 1e30L || hi <= -1e30L) return Sample{0, false};
-          const Single sl = static_cast<Single>(lo), sh = static_cast<Single>(hi);
-          if (std::fabs(lo) < 1e30L && std::fabs(hi) < 1e30L &&
-              std::bit_cast<std::uint32_t>(sl) == std::bit_cast<std::uint32_t>(sh))
-            return Sample{sl, true};
+        if (e.state == EnclosedDerivatives::undefined) {
+          decided = true;
+        } else if (e.state == EnclosedDerivatives::settled) {
+          const double scale = fr.scalaY;
+          const double v = e.d2 * scale;
+          const double err = e.e2 * std::fabs(scale) * (1 + 1e-12) + std::fabs(v) * 1e-15;
+          const double lo = v - err, hi = v + err;
+          const Extended loE = lo, hiE = hi;
+          if (loE >= 1e30L || hiE <= -1e30L) {
+            decided = true;  // far beyond the band, as below
+          } else if (std::fabs(loE) < 1e30L && std::fabs(hiE) < 1e30L) {
+            // Rounding is monotone: the Extended value's Single lies
+            // between these two.
+            low = static_cast<Single>(lo);
+            high = static_cast<Single>(hi);
+            if (std::bit_cast<std::uint32_t>(low) == std::bit_cast<std::uint32_t>(high) ||
+                agree(low, high)) {
+              out = Sample{static_cast<Single>(v), true};
+              decided = true;
+            }
+          }
         }
-        const Derivatives d = derivativesAt(f, x, h);
-        const Extended v = d.d2 * fr.scalaY;
-        // Far beyond the band: no pixel shows it.
-        if (!d.ok || !(std::fabs(v) < 1e30L)) return Sample{0, false};
-        return Sample{static_cast<Single>(v), true};
+        if (!decided) {
+          const Derivatives d = derivativesAt(f, x, h);
+          const Extended v = d.d2 * fr.scalaY;
+          // Far beyond the band: no pixel shows it.
+          if (d.ok && std::fabs(v) < 1e30L) out = Sample{static_cast<Single>(v), true};
+          low = high = out.value;
+        } else if (!out.ok) {
+          low = high = 0;
+        }
+        prevLow = low;
+        prevHigh = high;
+        return out;
       },
       [&](Single x) { return stepForward(x, step); }, out);
   return out;
