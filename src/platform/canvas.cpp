@@ -83,6 +83,33 @@ class PixelPool {
   std::vector<Block*> spare_;
 };
 
+// Row operations of copyRect, eight pixels at a time: a copy (the source
+// with its alpha set) or an Or.
+using PixelBlock = std::uint32_t __attribute__((vector_size(32)));
+
+void copyPixels(QRgb* d, const QRgb* s, int n) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    PixelBlock b;
+    std::memcpy(&b, s + i, sizeof b);
+    b |= 0xff000000u;
+    std::memcpy(d + i, &b, sizeof b);
+  }
+  for (; i < n; ++i) d[i] = 0xff000000u | s[i];
+}
+
+void orPixels(QRgb* d, const QRgb* s, int n) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    PixelBlock a, b;
+    std::memcpy(&a, d + i, sizeof a);
+    std::memcpy(&b, s + i, sizeof b);
+    a |= b;
+    std::memcpy(d + i, &a, sizeof a);
+  }
+  for (; i < n; ++i) d[i] |= s[i];
+}
+
 QRgb rgbOf(QColor c) {
   return 0xff000000u | (c.rgb() & 0x00ffffffu);
 }
@@ -750,10 +777,10 @@ void Canvas::copyRect(const QRect& dest, const QImage& source, const QRect& sour
       QRgb* drow = row(y);
       switch (mode) {
         case CopyMode::Copy:
-          for (int x = from; x <= to; ++x) drow[x] = 0xff000000u | srow[x];
+          if (to >= from) copyPixels(drow + from, srow + from, to - from + 1);
           break;
         case CopyMode::Or:
-          for (int x = from; x <= to; ++x) drow[x] |= srow[x];
+          if (to >= from) orPixels(drow + from, srow + from, to - from + 1);
           break;
         case CopyMode::And:
           for (int x = from; x <= to; ++x) drow[x] = 0xff000000u | (drow[x] & srow[x]);
