@@ -265,6 +265,23 @@ template <int D, bool kPower>
 
 }  // namespace
 
+bool evaluateEnclosed(const Program& prog, double& value, double& width) {
+  if (!fastPathEnabled || prog.whole == nullptr) return false;
+  const Polynomial& P = *prog.whole;
+  const double v = *P.source;
+  const double av = std::fabs(v);
+  if (P.power && !(av < P.limit)) return false;
+  double p = P.c[P.degree], w = P.w[P.degree];
+  for (int k = P.degree - 1; k >= 0; --k) {
+    p = p * v + P.c[k];
+    w = w * av + P.w[k];
+  }
+  if (!(std::isfinite(p) && std::isfinite(w))) return false;
+  value = p;
+  width = w;
+  return true;
+}
+
 WholeKernel wholeKernel(const Polynomial& P) {
   static constexpr auto kernels = []<int... D>(std::integer_sequence<int, D...>) {
     return std::array<std::array<WholeKernel, 2>, sizeof...(D)>{

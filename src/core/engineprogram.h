@@ -234,6 +234,13 @@ bool convertNumber(const std::string& token, Extended& value);
 // stack unconverted; on a failure parseOk is false and errorText is set.
 Extended evaluateExtended(Program& p);
 
+// The value of p at the current variables on the double path, with the
+// half width of an interval around it that holds the value evaluateExtended
+// gives, where the program's form yields one without the Extended path (a
+// whole polynomial within its thresholds); false elsewhere and when the
+// double path is off. Reads xValue and yValue only.
+bool evaluateEnclosed(const Program& p, double& value, double& width);
+
 // Builds p.fast from p.instrs, in the form that forcedForm asks for where
 // the program admits it.
 void prepareFast(Program& p);

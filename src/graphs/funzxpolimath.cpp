@@ -1,7 +1,9 @@
 #include "graphs/funzxpolimath.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "core/engineprogram.h"
@@ -81,7 +83,7 @@ GraphDrawing drawGraph(const PlotFrame& fr, const Evaluator& f) {
 }
 
 PreciseEvaluator enginePreciseEvaluator() {
-  return [](Single x) {
+  auto exact = [](Single x) {
     PreciseSample s;
     xValue = x;
     parseOk = true;
@@ -100,6 +102,13 @@ PreciseEvaluator enginePreciseEvaluator() {
     parseOk = true;
     return s;
   };
+  auto enclose = [](Single x, Enclosure& out) {
+    // At zero the Extended path decides (the value of a power there).
+    if (x == 0) return false;
+    xValue = x;
+    return engine::evaluateEnclosed(engine::program(), out.value, out.width);
+  };
+  return PreciseEvaluator(exact, enclose);
 }
 
 namespace {
@@ -113,6 +122,57 @@ constexpr double kMaxSamples = 100000;
 constexpr int kBisections = 90;
 constexpr int kGoldenSteps = 120;
 constexpr int kTouchBudget = 400;
+
+// f at x as an interval [lo, hi] that holds its Extended sample: the
+// sample itself (lo == hi) where the enclosure does not tell whether it
+// is defined.
+struct Range {
+  Extended lo = 0, hi = 0;
+  bool ok = false;
+  bool exact() const { return lo == hi; }
+};
+
+constexpr Extended kSingleMax = std::numeric_limits<Single>::max();
+
+// The enclosure of f at x, widened for the rounding of its own ends; false
+// where there is none.
+bool enclosedAt(const PreciseEvaluator& f, Single x, Range& r) {
+  Enclosure e;
+  if (!f.enclose(x, e) || !(e.width >= 0)) return false;
+  // Room for the rounding of the ends themselves.
+  const Extended w = static_cast<Extended>(e.width) * (1 + 0x1p-40L) +
+                     std::fabs(static_cast<Extended>(e.value)) * 0x1p-62L + 0x1p-1070L;
+  r.lo = e.value - w;
+  r.hi = e.value + w;
+  if (std::fabs(r.lo) <= kSingleMax && std::fabs(r.hi) <= kSingleMax) {
+    r.ok = true;  // certainly a finite Single's range: defined
+    return true;
+  }
+  if (r.lo > kSingleMax || r.hi < -kSingleMax) {
+    r = Range{};  // certainly beyond the range of Single: undefined
+    return true;
+  }
+  return false;
+}
+
+Range exactAt(const PreciseEvaluator& f, Single x) {
+  const PreciseSample s = f(x);
+  return {s.value, s.value, s.ok};
+}
+
+// f at x with its sign settled: the enclosure where it settles it, the
+// Extended sample elsewhere.
+Range signedAt(const PreciseEvaluator& f, Single x) {
+  Range r;
+  if (enclosedAt(f, x, r) && (!r.ok || r.lo > 0 || r.hi < 0)) return r;
+  return exactAt(f, x);
+}
+
+int signOf(const Range& r) {
+  if (r.lo > 0) return 1;
+  if (r.hi < 0) return -1;
+  return 0;  // settled ranges are exact here
+}
 
 Single toSingle(double v) {
   return static_cast<Single>(v);
@@ -279,9 +339,10 @@ void storeAll(std::vector<Found>& found, const Grid& g, PointList* lists[3],
 // The zero of f in the sign change from a0 to b0, when f is continuous there.
 void refineZero(const PreciseEvaluator& f, const PlotFrame& fr, const Grid& g, Single a0, Single b0,
                 int sa, std::vector<Found>& out) {
+  // Only the sign counts: settled on the enclosure where it settles it.
   auto q = [&](Single x) {
-    const PreciseSample s = f(x);
-    return Probe{s.value, 0, s.ok};
+    const Range r = signedAt(f, x);
+    return Probe{r.ok ? static_cast<Extended>(signOf(r)) : 0, 0, r.ok};
   };
   Single a = a0, b = b0;
   if (!bisect(q, a, b, sa, g.resolution)) return;
@@ -396,7 +457,10 @@ bool cornerNear(const PreciseEvaluator& f, const Grid& g, Single x, double w) {
 template <class Q>
 void searchDerivativeSigns(const PreciseEvaluator& f, const PlotFrame& fr, const Grid& g, Q q,
                            bool extrema, std::vector<Found>& out) {
-  std::vector<Probe> s(static_cast<std::size_t>(g.n));
+  // The samples' buffer is kept from one search to the next: a fresh one
+  // of this size costs more than the samples.
+  thread_local std::vector<Probe> s;
+  s.resize(static_cast<std::size_t>(g.n));
   for (int i = 0; i < g.n; ++i) s[static_cast<std::size_t>(i)] = q(g.at(i), 1.0);
   auto full = [&](Single x) { return q(x, 1.0); };
   scanSigns(
@@ -420,6 +484,101 @@ void searchDerivativeSigns(const PreciseEvaluator& f, const PlotFrame& fr, const
       [](int) {});
 }
 
+// The differences of derivativesAt computed from enclosures of f at
+// x - h, x, x + h: the values from their middles, with bounds on their
+// distance from what the Extended samples give (the spread of the
+// enclosures, and the rounding of both computations with a wide margin).
+struct EnclosedDerivatives {
+  enum State { unknown, undefined, settled } state = unknown;
+  double d1 = 0, d2 = 0, e1 = 0, e2 = 0;
+  double noise1 = 0, noise2 = 0, noiseError1 = 0, noiseError2 = 0;
+};
+
+// The enclosure of f at x in double, widened for the rounding of what is
+// computed from it: false where there is none or where it does not tell
+// whether the sample is defined (then `defined` is left alone).
+bool enclosedValue(const PreciseEvaluator& f, Single x, double& v, double& w, bool& defined) {
+  Enclosure e;
+  if (!f.enclose(x, e) || !(e.width >= 0) || !std::isfinite(e.value)) return false;
+  v = e.value;
+  w = e.width * (1 + 0x1p-40) + std::fabs(v) * 0x1p-60 + 0x1p-1070;
+  constexpr double kMax = std::numeric_limits<Single>::max();
+  if (std::fabs(v) + w <= kMax * (1 - 1e-12)) {
+    defined = true;
+    return true;
+  }
+  if (std::fabs(v) - w > kMax * (1 + 1e-12)) {
+    defined = false;
+    return true;
+  }
+  return false;
+}
+
+EnclosedDerivatives enclosedDerivatives(const PreciseEvaluator& f, Single x, double h) {
+  EnclosedDerivatives d;
+  const Single xm = toSingle(x - h), xp = toSingle(x + h);
+  const Extended hmE = static_cast<Extended>(x) - xm, hpE = static_cast<Extended>(xp) - x;
+  if (!(hmE > 0 && hpE > 0)) {
+    d.state = EnclosedDerivatives::undefined;
+    return d;
+  }
+  double v[3], w[3];
+  bool defined[3] = {false, false, false};
+  const Single at[3] = {xm, x, xp};
+  for (int k = 0; k < 3; ++k)
+    if (!enclosedValue(f, at[k], v[k], w[k], defined[k])) return d;
+  if (!(defined[0] && defined[1] && defined[2])) {
+    d.state = EnclosedDerivatives::undefined;
+    return d;
+  }
+  // In double, with room for its rounding and for that of the Extended
+  // computation (the steps as Extended computes them, rounded once more).
+  constexpr double kRounding = 1e-14;
+  const double hm = static_cast<double>(hmE), hp = static_cast<double>(hpE);
+  const double M = v[0], F = v[1], P = v[2];
+  const double up = P - F, down = F - M;
+  const double inv = 1 / (hm * hp * (hm + hp));
+  const double a = hm * hm, b = hp * hp;
+  d.d1 = (a * up + b * down) * inv;
+  d.d2 = 2 * (hm * up - hp * down) * inv;
+  const double wUp = w[2] + w[1], wDown = w[1] + w[0];
+  const double upMag = std::fabs(P) + std::fabs(F) + wUp;
+  const double downMag = std::fabs(F) + std::fabs(M) + wDown;
+  d.e1 = ((a * wUp + b * wDown) * (1 + 1e-12) + kRounding * (a * upMag + b * downMag)) * inv;
+  d.e2 =
+      2 * ((hm * wUp + hp * wDown) * (1 + 1e-12) + kRounding * (hm * upMag + hp * downMag)) * inv;
+  const double noise = static_cast<double>(kNoise);
+  const double size = std::fabs(F) + std::fabs(M) + std::fabs(P);
+  const double spreadSize = w[0] + w[1] + w[2];
+  const double noiseSpread = noise * (spreadSize + kRounding * (size + spreadSize));
+  d.noise1 = noise * size / std::min(hm, hp);
+  d.noise2 = 2 * noise * size / (hm * hp);
+  d.noiseError1 = noiseSpread / std::min(hm, hp);
+  d.noiseError2 = 2 * noiseSpread / (hm * hp);
+  if (!(std::isfinite(d.d1) && std::isfinite(d.d2) && std::isfinite(d.e1) && std::isfinite(d.e2) &&
+        std::isfinite(d.noise2) && std::isfinite(d.noiseError2)))
+    return d;
+  d.state = EnclosedDerivatives::settled;
+  return d;
+}
+
+// The sign of a value v (within e) against a noise n (within ne), as
+// signOf(Probe) gives it for the exact ones; false where the bounds do not
+// settle it.
+bool settledSign(double v, double e, double n, double ne, int& sign) {
+  const double nLow = n - ne, nHigh = n + ne;
+  if (v - e > nHigh) {
+    sign = 1;
+  } else if (v + e < -nHigh) {
+    sign = -1;
+  } else if (v + e < nLow && v - e > -nLow) {
+    sign = 0;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 // f' or f'' at x with the search's stencil.
 struct DerivativeProbe {
   const PreciseEvaluator* f;
@@ -430,6 +589,15 @@ struct DerivativeProbe {
                       : std::max(g->width * 1e-4, 256 * ulpOf(x));
   }
   Probe operator()(Single x, double scale) const {
+    // Only the sign of the probe counts: settled on the enclosures where
+    // they settle it.
+    const EnclosedDerivatives e = enclosedDerivatives(*f, x, step(x) * scale);
+    if (e.state == EnclosedDerivatives::undefined) return {0, 0, false};
+    int sign = 0;
+    if (e.state == EnclosedDerivatives::settled &&
+        (order == 1 ? settledSign(e.d1, e.e1, e.noise1, e.noiseError1, sign)
+                    : settledSign(e.d2, e.e2, e.noise2, e.noiseError2, sign)))
+      return {static_cast<Extended>(sign), 0, true};
     const Derivatives d = derivativesAt(*f, x, step(x) * scale);
     if (order == 1) return {d.d1, d.noise1, d.ok};
     return {d.d2, d.noise2, d.ok};
@@ -440,11 +608,36 @@ struct DerivativeProbe {
 
 PointList searchZeros(const PlotFrame& fr, const PreciseEvaluator& f, Single end) {
   const Grid g = searchGrid(fr, end);
-  std::vector<Probe> s(static_cast<std::size_t>(g.n));
+  // The samples: enclosures where they settle the sign, the Extended
+  // sample elsewhere; the signs go to the scan.
+  // Buffers kept from one search to the next (see searchDerivativeSigns).
+  thread_local std::vector<Range> r;
+  thread_local std::vector<Probe> s;
+  r.resize(static_cast<std::size_t>(g.n));
+  s.resize(static_cast<std::size_t>(g.n));
   for (int i = 0; i < g.n; ++i) {
-    const PreciseSample v = f(g.at(i));
-    s[static_cast<std::size_t>(i)] = {v.value, 0, v.ok};
+    const Range v = signedAt(f, g.at(i));
+    r[static_cast<std::size_t>(i)] = v;
+    s[static_cast<std::size_t>(i)] = {v.ok ? static_cast<Extended>(signOf(v)) : 0, 0, v.ok};
   }
+  // sg * f(x_i) < sg * f(x_j) (or <=) as the Extended samples compare,
+  // taking them where the enclosures overlap.
+  auto lowerAt = [&](int i, int j, int sg, bool orEqual) {
+    for (int pass = 0; pass < 2; ++pass) {
+      Range& a = r[static_cast<std::size_t>(i)];
+      Range& b = r[static_cast<std::size_t>(j)];
+      const Extended aLow = sg > 0 ? a.lo : -a.hi, aHigh = sg > 0 ? a.hi : -a.lo;
+      const Extended bLow = sg > 0 ? b.lo : -b.hi, bHigh = sg > 0 ? b.hi : -b.lo;
+      if (a.exact() && b.exact()) return orEqual ? aLow <= bLow : aLow < bLow;
+      if (aHigh < bLow) return true;
+      if (aLow > bHigh) return false;
+      if (pass == 0) {
+        if (!a.exact()) a = exactAt(f, g.at(i));
+        if (!b.exact()) b = exactAt(f, g.at(j));
+      }
+    }
+    return false;  // not reached: the second pass has exact samples
+  };
   std::vector<Found> found;
   scanSigns(
       s,
@@ -459,11 +652,13 @@ PointList searchZeros(const PlotFrame& fr, const PreciseEvaluator& f, Single end
   for (int i = 1; i + 1 < g.n && budget > 0; ++i) {
     const Probe& l = s[static_cast<std::size_t>(i - 1)];
     const Probe& m = s[static_cast<std::size_t>(i)];
-    const Probe& r = s[static_cast<std::size_t>(i + 1)];
-    if (!l.ok || !m.ok || !r.ok) continue;
+    const Probe& rt = s[static_cast<std::size_t>(i + 1)];
+    if (!l.ok || !m.ok || !rt.ok) continue;
     const int sg = signOf(m);
-    if (sg == 0 || signOf(l) != sg || signOf(r) != sg) continue;
-    if (!(std::fabs(m.q) < std::fabs(l.q) && std::fabs(m.q) <= std::fabs(r.q))) continue;
+    if (sg == 0 || signOf(l) != sg || signOf(rt) != sg) continue;
+    // |f| lower at the middle sample than at its left neighbour, and not
+    // higher than at its right one.
+    if (!(lowerAt(i, i - 1, sg, false) && lowerAt(i, i + 1, sg, true))) continue;
     --budget;
     refineTouch(f, fr, g, g.at(i - 1), g.at(i + 1), sg, found);
   }
@@ -559,14 +754,68 @@ CurveDrawing drawSecondDerivative(const PlotFrame& fr, const PreciseEvaluator& f
   const Single step = 1.0f / std::max<Single>(fr.scalaX, fr.unitaGriglia / 4.0f);
   const double h = secondDerivativeStep(fr);
   CurveDrawing out;
+  // A sample counts through its pixel, whether it is visible and whether
+  // it lies within 1.1 client heights of the previous one. Where the
+  // enclosures allow several Singles that all agree on these (with every
+  // Single the previous sample allowed), any of them draws what the
+  // Extended sample draws; elsewhere the Extended samples decide.
+  const Single shift = fr.centreShift();
+  const long double height = fr.clientHeight;
+  auto visible = [&](Single v) {
+    const long double d = static_cast<long double>(v) - shift;
+    return d > fBand * height && d < 5 * height;
+  };
+  Single prevLow = 0, prevHigh = 0;  // the Singles the previous sample allowed
+  auto agree = [&](Single low, Single high) {
+    const bool vis = visible(low);
+    if (vis != visible(high)) return false;
+    if (vis && roundPixel(low) != roundPixel(high)) return false;
+    const long double l = low, h2 = high, pl = prevLow, ph = prevHigh;
+    const long double nearest = std::max({0.0L, l - ph, pl - h2});
+    const long double farthest = std::max(std::fabs(h2 - pl), std::fabs(ph - l));
+    return (10 * nearest < 11 * height) == (10 * farthest < 11 * height);
+  };
   traceCurve(
       fr, fr.firstX(), fBand,
       [&](Single x) {
-        const Derivatives d = derivativesAt(f, x, h);
-        const Extended v = d.d2 * fr.scalaY;
-        // Far beyond the band: no pixel shows it.
-        if (!d.ok || !(std::fabs(v) < 1e30L)) return Sample{0, false};
-        return Sample{static_cast<Single>(v), true};
+        Sample out{0, false};
+        Single low = 0, high = 0;
+        bool decided = false;
+        const EnclosedDerivatives e = enclosedDerivatives(f, x, h);
+        if (e.state == EnclosedDerivatives::undefined) {
+          decided = true;
+        } else if (e.state == EnclosedDerivatives::settled) {
+          const double scale = fr.scalaY;
+          const double v = e.d2 * scale;
+          const double err = e.e2 * std::fabs(scale) * (1 + 1e-12) + std::fabs(v) * 1e-15;
+          const double lo = v - err, hi = v + err;
+          const Extended loE = lo, hiE = hi;
+          if (loE >= 1e30L || hiE <= -1e30L) {
+            decided = true;  // far beyond the band, as below
+          } else if (std::fabs(loE) < 1e30L && std::fabs(hiE) < 1e30L) {
+            // Rounding is monotone: the Extended value's Single lies
+            // between these two.
+            low = static_cast<Single>(lo);
+            high = static_cast<Single>(hi);
+            if (std::bit_cast<std::uint32_t>(low) == std::bit_cast<std::uint32_t>(high) ||
+                agree(low, high)) {
+              out = Sample{static_cast<Single>(v), true};
+              decided = true;
+            }
+          }
+        }
+        if (!decided) {
+          const Derivatives d = derivativesAt(f, x, h);
+          const Extended v = d.d2 * fr.scalaY;
+          // Far beyond the band: no pixel shows it.
+          if (d.ok && std::fabs(v) < 1e30L) out = Sample{static_cast<Single>(v), true};
+          low = high = out.value;
+        } else if (!out.ok) {
+          low = high = 0;
+        }
+        prevLow = low;
+        prevHigh = high;
+        return out;
       },
       [&](Single x) { return stepForward(x, step); }, out);
   return out;

@@ -8,8 +8,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <limits>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "graphs/plotting.h"
@@ -40,9 +43,42 @@ struct PreciseSample {
   Extended value = 0;
   bool ok = false;
 };
-using PreciseEvaluator = std::function<PreciseSample(Single x)>;
 
-// The engine's current compiled expression evaluated in Extended.
+// f at x in double, with the half width of an interval around it that holds
+// the Extended sample.
+struct Enclosure {
+  double value = 0;
+  double width = 0;
+};
+
+// The Extended samples of f, and where it has them, enclosures that cost
+// far less: the searches decide on an enclosure where it settles the
+// question and take the Extended sample elsewhere, so that they find what
+// the Extended samples alone would find.
+class PreciseEvaluator {
+ public:
+  using Exact = std::function<PreciseSample(Single x)>;
+  using Enclose = std::function<bool(Single x, Enclosure& out)>;
+
+  PreciseEvaluator() = default;
+  template <class F>
+  requires(!std::is_same_v<std::decay_t<F>, PreciseEvaluator> &&
+           std::is_invocable_r_v<PreciseSample, const F&, Single>) PreciseEvaluator(F f)
+      : exact_(std::move(f)) {}
+  PreciseEvaluator(Exact exact, Enclose enclose)
+      : exact_(std::move(exact)), enclose_(std::move(enclose)) {}
+
+  PreciseSample operator()(Single x) const { return exact_(x); }
+  // False where there is no enclosure at x (then only the Extended sample).
+  bool enclose(Single x, Enclosure& out) const { return enclose_ && enclose_(x, out); }
+
+ private:
+  Exact exact_;
+  Enclose enclose_;
+};
+
+// The engine's current compiled expression evaluated in Extended, with the
+// enclosures of its double path.
 PreciseEvaluator enginePreciseEvaluator();
 
 // A drawing meets a run-time error (an overflow of the engine's Single

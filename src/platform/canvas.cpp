@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <vector>
 
 #include "platform/services.h"
 
@@ -13,6 +17,98 @@ namespace platform {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+
+// The pixel blocks of the pictures that canvases make for themselves: a
+// block whose last picture goes is kept for the next picture of its size,
+// so that drawing after drawing reuses memory the system has already
+// mapped (a fresh block of a full-screen picture costs a page fault every
+// 4 KiB). A few blocks are kept; the pool itself is never destroyed, so a
+// picture that outlives everything else still returns its block safely.
+class PixelPool {
+ public:
+  static PixelPool& instance() {
+    static PixelPool* pool = new PixelPool;
+    return *pool;
+  }
+
+  // An RGB32 picture of the given size over a kept block or a new one.
+  QImage picture(int width, int height) {
+    const qsizetype bytes = static_cast<qsizetype>(width) * height * 4;
+    Block* block = nullptr;
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      for (auto it = spare_.begin(); it != spare_.end(); ++it) {
+        if ((*it)->bytes == bytes) {
+          block = *it;
+          spare_.erase(it);
+          break;
+        }
+      }
+    }
+    if (block == nullptr) {
+      void* data = std::malloc(static_cast<std::size_t>(bytes));
+      if (data == nullptr) return QImage(width, height, QImage::Format_RGB32);
+      block = new Block{data, bytes};
+    }
+    return QImage(static_cast<uchar*>(block->data), width, height, width * 4, QImage::Format_RGB32,
+                  &PixelPool::release, block);
+  }
+
+ private:
+  struct Block {
+    void* data;
+    qsizetype bytes;
+  };
+  static constexpr std::size_t kKept = 4;
+
+  static void release(void* info) {
+    PixelPool& pool = instance();
+    Block* block = static_cast<Block*>(info);
+    Block* dropped = nullptr;
+    {
+      const std::lock_guard<std::mutex> lock(pool.mutex_);
+      if (pool.spare_.size() >= kKept) {
+        dropped = pool.spare_.front();
+        pool.spare_.erase(pool.spare_.begin());
+      }
+      pool.spare_.push_back(block);
+    }
+    if (dropped != nullptr) {
+      std::free(dropped->data);
+      delete dropped;
+    }
+  }
+
+  std::mutex mutex_;
+  std::vector<Block*> spare_;
+};
+
+// Row operations of copyRect, eight pixels at a time: a copy (the source
+// with its alpha set) or an Or.
+using PixelBlock = std::uint32_t __attribute__((vector_size(32)));
+
+void copyPixels(QRgb* d, const QRgb* s, int n) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    PixelBlock b;
+    std::memcpy(&b, s + i, sizeof b);
+    b |= 0xff000000u;
+    std::memcpy(d + i, &b, sizeof b);
+  }
+  for (; i < n; ++i) d[i] = 0xff000000u | s[i];
+}
+
+void orPixels(QRgb* d, const QRgb* s, int n) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    PixelBlock a, b;
+    std::memcpy(&a, d + i, sizeof a);
+    std::memcpy(&b, s + i, sizeof b);
+    a |= b;
+    std::memcpy(d + i, &a, sizeof a);
+  }
+  for (; i < n; ++i) d[i] |= s[i];
+}
 
 QRgb rgbOf(QColor c) {
   return 0xff000000u | (c.rgb() & 0x00ffffffu);
@@ -181,10 +277,26 @@ void Canvas::clearClip() {
   clip_.reset();
 }
 
+void Canvas::ownPixels() {
+  // Pixels of its own for a picture that shares them, in a kept block.
+  if (image_->isNull() || image_->isDetached() || image_->format() != QImage::Format_RGB32) return;
+  QImage own = PixelPool::instance().picture(image_->width(), image_->height());
+  const std::size_t rowBytes = static_cast<std::size_t>(image_->width()) * 4;
+  for (int y = 0; y < image_->height(); ++y)
+    std::memcpy(own.scanLine(y), image_->constScanLine(y), rowBytes);
+  *image_ = own;
+}
+
+QRgb* Canvas::row(int y) {
+  if (!image_->isDetached()) [[unlikely]]
+    ownPixels();
+  return reinterpret_cast<QRgb*>(image_->scanLine(y));
+}
+
 void Canvas::plot(int x, int y, QRgb rgb) {
   if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return;
   if (clip_ != nullptr && !clip_->contains(x, y)) return;
-  reinterpret_cast<QRgb*>(image_->scanLine(y))[x] = rgb;
+  row(y)[x] = rgb;
 }
 
 void Canvas::plotBrush(int x, int y) {
@@ -206,12 +318,12 @@ void Canvas::brushSpan(int y, int x0, int x1) {
   x1 = std::min(x1, image_->width() - 1);
   if (x0 > x1) return;
   const QRgb rgb = rgbOf(brush_.color);
-  QRgb* row = reinterpret_cast<QRgb*>(image_->scanLine(y));
+  QRgb* pixels = row(y);
   const bool solid = brush_.style == BrushStyle::Solid;
   for (int x = x0; x <= x1; ++x) {
     if (!solid && !hatchOn(brush_.style, x, y)) continue;
     if (clip_ != nullptr && !clip_->contains(x, y)) continue;
-    row[x] = rgb;
+    pixels[x] = rgb;
   }
 }
 
@@ -383,7 +495,7 @@ void Canvas::clear(QColor color) {
   // A picture that shares its pixels with another gets pixels of its own
   // without copying the ones it is about to cover.
   if (!image_->isNull() && !image_->isDetached())
-    *image_ = QImage(image_->size(), QImage::Format_RGB32);
+    *image_ = PixelPool::instance().picture(image_->width(), image_->height());
   image_->fill(rgbOf(color));
 }
 
@@ -638,6 +750,11 @@ void Canvas::copyRect(const QRect& dest, const QImage& source, const QRect& sour
     if (source.constBits() != image_->constBits()) *image_ = source;
     return;
   }
+  // A picture copied onto the same place of a picture that shares its
+  // pixels changes nothing.
+  if (mode == CopyMode::Copy && d == s && source.constBits() == image_->constBits() &&
+      source.format() == QImage::Format_RGB32 && source.size() == image_->size())
+    return;
   // Copying within one picture reads the source as it was.
   QImage copy;
   const QImage* src = &source;
@@ -657,13 +774,13 @@ void Canvas::copyRect(const QRect& dest, const QImage& source, const QRect& sour
       const int ry = oy + (y - d.y());
       if (ry < 0 || ry >= src->height()) continue;
       const QRgb* srow = reinterpret_cast<const QRgb*>(src->constScanLine(ry)) + shift;
-      QRgb* drow = reinterpret_cast<QRgb*>(image_->scanLine(y));
+      QRgb* drow = row(y);
       switch (mode) {
         case CopyMode::Copy:
-          for (int x = from; x <= to; ++x) drow[x] = 0xff000000u | srow[x];
+          if (to >= from) copyPixels(drow + from, srow + from, to - from + 1);
           break;
         case CopyMode::Or:
-          for (int x = from; x <= to; ++x) drow[x] |= srow[x];
+          if (to >= from) orPixels(drow + from, srow + from, to - from + 1);
           break;
         case CopyMode::And:
           for (int x = from; x <= to; ++x) drow[x] = 0xff000000u | (drow[x] & srow[x]);
@@ -681,7 +798,7 @@ void Canvas::copyRect(const QRect& dest, const QImage& source, const QRect& sour
     const int ry = oy + static_cast<int>(sy);
     if (ry < 0 || ry >= src->height()) continue;
     const QRgb* srow = reinterpret_cast<const QRgb*>(src->constScanLine(ry));
-    QRgb* drow = reinterpret_cast<QRgb*>(image_->scanLine(y));
+    QRgb* drow = row(y);
     for (int x = visible.left(); x <= visible.right(); ++x) {
       const std::int64_t sx =
           same ? x - d.x() : (static_cast<std::int64_t>(x - d.x()) * s.width()) / d.width();

@@ -160,6 +160,9 @@ class Canvas {
 
  private:
   struct Clip;
+  // Pixels of its own before the picture is drawn on, and row y of them.
+  void ownPixels();
+  QRgb* row(int y);
   void plot(int x, int y, QRgb rgb);
   void plotBrush(int x, int y);
   void brushSpan(int y, int x0, int x1);

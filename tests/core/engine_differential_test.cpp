@@ -426,3 +426,51 @@ TEST(EngineDifferential, PolynomialsOfOneVariable) {
   // Near the roots the Extended path decides; elsewhere the double one.
   EXPECT_GT(engine::fastEvaluations, compared / 2) << engine::extendedEvaluations;
 }
+
+// The enclosures that the plotting searches take from the double path:
+// where a whole polynomial gives one, its interval holds the Extended
+// value, and the Extended evaluation succeeds.
+TEST(EngineDifferential, EnclosuresHoldTheExtendedValue) {
+  resetSharedState();
+  std::mt19937 rng(4242);
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  static const char* const constants[] = {"1", "2", "3", "0.5", "1.1", "7", "0.1", "123.456", "0"};
+  std::function<std::string(int)> tree = [&](int depth) -> std::string {
+    const int choice = pick(depth <= 0 ? 2 : 7);
+    if (choice == 0) return "x";
+    if (choice == 1) return constants[pick(std::size(constants))];
+    if (choice == 2) return "(0-(" + tree(depth - 1) + "))";
+    if (choice == 3) return "(" + tree(depth - 1) + ")^" + std::to_string(1 + pick(6));
+    if (choice == 4) return "(" + tree(depth - 1) + ")/" + constants[pick(std::size(constants))];
+    static const char ops[] = "+-*";
+    return "(" + tree(depth - 1) + ")" + ops[pick(3)] + "(" + tree(depth - 1) + ")";
+  };
+  long enclosed = 0;
+  for (int n = 0; n < 400 * rounds(); ++n) {
+    const std::string text = tree(1 + pick(4));
+    if (!compile(text, 1)) continue;
+    for (int k = 0; k < 40; ++k) {
+      xValue = pick(3) == 0 ? static_cast<Single>(pick(2001) - 1000) / 64
+                            : std::uniform_real_distribution<float>(-3000, 3000)(rng);
+      double value = 0, width = 0;
+      const bool has = engine::evaluateEnclosed(engine::program(), value, width);
+      parseOk = true;
+      errorText.clear();
+      Extended exact = 0;
+      bool threw = false;
+      try {
+        exact = engine::evaluateExtended(engine::program());
+      } catch (const platform::RuntimeError&) {
+        threw = true;
+      }
+      if (!has) continue;
+      ++enclosed;
+      ASSERT_FALSE(threw) << "'" << text << "' x=" << xValue;
+      ASSERT_TRUE(parseOk) << "'" << text << "' x=" << xValue;
+      ASSERT_GE(width, 0);
+      ASSERT_LE(std::fabs(exact - static_cast<Extended>(value)), static_cast<Extended>(width))
+          << "'" << text << "' x=" << xValue;
+    }
+  }
+  EXPECT_GT(enclosed, 5000);
+}

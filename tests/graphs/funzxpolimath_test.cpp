@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
+#include <tuple>
 
 #include "core/vgenerale.h"
 #include "graphs/enginefunction.h"
@@ -211,6 +213,33 @@ TEST(FpoliMath, NotablePointsAreTheTrueOnesRoundedToTwoDecimals) {
       if (c.inflections) {
         EXPECT_EQ(shown(searchInflections(f, p)), shown(inView(c.inflections))) << "inflections";
       }
+    }
+  }
+}
+
+// The engine's evaluator settles most samples on the double path's
+// enclosures: the points, their lists and the f'' graph are those of the
+// Extended samples alone, for polynomials (which have enclosures) at
+// several views, near roots where the enclosures cannot settle the sign.
+TEST(FpoliMath, EnclosuresChangeNoResult) {
+  const char* const texts[] = {
+      "x^3 + 2x^2 - x - 2", "(x-1)(x-1)(x+2)", "x^2-2x-3",   "x^5-32", "20x - x^3",
+      "(x-0.1)^2 (x+3)^3",  "x^4 - 2x^2 + 1",  "0.001x^7-x", "3",      "x^2 + 0.01"};
+  for (const char* text : texts) {
+    for (const auto& [itemX, itemY, cy] :
+         {std::tuple{3, 3, 0}, std::tuple{0, 6, 0}, std::tuple{6, 1, 0}, std::tuple{3, 3, 40}}) {
+      SCOPED_TRACE(std::string(text) + " at " + std::to_string(itemX) + "/" +
+                   std::to_string(itemY));
+      compileTyped(text);
+      const PlotFrame f = screenFrame(itemX, itemY, 0, cy);
+      const PreciseEvaluator both = enginePreciseEvaluator();
+      const PreciseEvaluator extended = [both](Single x) { return both(x); };
+      EXPECT_EQ(searchZeros(f, both).p, searchZeros(f, extended).p);
+      const Extrema a = searchExtrema(f, both), b = searchExtrema(f, extended);
+      EXPECT_EQ(a.maxima.p, b.maxima.p);
+      EXPECT_EQ(a.minima.p, b.minima.p);
+      EXPECT_EQ(searchInflections(f, both).p, searchInflections(f, extended).p);
+      EXPECT_EQ(drawSecondDerivative(f, both).segments, drawSecondDerivative(f, extended).segments);
     }
   }
 }
