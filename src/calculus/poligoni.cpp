@@ -52,6 +52,24 @@ QComboBox* makeDarkCombo(const char* name, int width) {
   return combo;
 }
 
+std::tuple<QWidget*, QToolBar*, QComboBox*, QToolButton*, QToolButton*> makeKindBar(
+    Tstrumento* window, int comboWidth) {
+  ControlBar bar = makeControlBar(window, {"ControlBar1", ControlBarLook::SilverToolBar});
+  QComboBox* tipo = makeDarkCombo("tipo", comboWidth);
+  for (int i = 0; i < 3; ++i) tipo->addItem(tableText(hintTexts, kindRow + i));
+  tipo->setFixedWidth(std::max(comboWidth, tipo->sizeHint().width()));
+  QToolButton* continua = makeToolButton(nullptr, {"continua", 0, continueHintRow, false, true});
+  QToolButton* aiuto = makeToolButton(nullptr, {"aiuto", 1, helpHintRow, false, true});
+  bar.add(tipo);
+  bar.toolBar->addSeparator();
+  bar.add(continua);
+  bar.toolBar->addSeparator();
+  bar.add(aiuto);
+  bar.finish();
+  window->attachPopup(bar.bar);
+  return {bar.bar, bar.toolBar, tipo, continua, aiuto};
+}
+
 void PolygonPanelSet::build(QWidget* window, QWidget* sotto, PolygonTool tool, int panel5Left) {
   using namespace colours;
   Panel3 = new ValuePanel(window, "Panel3", yellow, 120);
@@ -109,21 +127,7 @@ void PolygonPanelSet::show(const PolygonPanels& p) {
 }
 
 Tpoli::Tpoli(QWidget* owner) : Tstrumento(toolIndex, owner) {
-  ControlBar bar = makeControlBar(this, {"ControlBar1", ControlBarLook::SilverToolBar});
-  ControlBar1 = bar.bar;
-  ToolBar1 = bar.toolBar;
-  tipo = makeDarkCombo("tipo", 160);
-  for (int i = 0; i < 3; ++i) tipo->addItem(tableText(hintTexts, kindRow + i));
-  tipo->setFixedWidth(std::max(160, tipo->sizeHint().width()));
-  continua = makeToolButton(nullptr, {"continua", 0, continueHintRow, false, true});
-  aiuto = makeToolButton(nullptr, {"aiuto", 1, helpHintRow, false, true});
-  bar.add(tipo);
-  ToolBar1->addSeparator();
-  bar.add(continua);
-  ToolBar1->addSeparator();
-  bar.add(aiuto);
-  bar.finish();
-  attachPopup(ControlBar1);
+  std::tie(ControlBar1, ToolBar1, tipo, continua, aiuto) = makeKindBar(this, 160);
 
   sotto = makeBottomBar(this, colours::silver);
   sottoCaption = makeHintCaption(sotto);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPointer>
+#include <tuple>
 
 #include "calculus/poligonimath.h"
 #include "calculus/valuepanels.h"
@@ -41,6 +42,12 @@ struct PolygonPanelSet {
 QLabel* makeHintCaption(QWidget* sotto);
 // The black combo with white bold items of the calculus tool bars.
 QComboBox* makeDarkCombo(const char* name, int width);
+
+// The control bar of the polygon and strip windows: ControlBar1 with its
+// ToolBar1, the combo `tipo` of the three kinds (at least comboWidth wide),
+// continua and aiuto between separators; the window's popup menu on it.
+std::tuple<QWidget*, QToolBar*, QComboBox*, QToolButton*, QToolButton*> makeKindBar(
+    Tstrumento* window, int comboWidth);
 
 // Draws a figure of the Qt-free models on a picture.
 void drawOn(platform::Canvas& canvas, const Figure& figure);

@@ -22,29 +22,12 @@ QPointer<Ttrap> trap;
 namespace {
 
 constexpr int toolIndex = 23;
-constexpr int kindRow = 26;
-constexpr int continueHintRow = 29;
-constexpr int helpHintRow = 4;
 
 }  // namespace
 
 Ttrap::Ttrap(QWidget* owner) : Tstrumento(toolIndex, owner) {
   using namespace colours;
-  ControlBar bar = makeControlBar(this, {"ControlBar1", ControlBarLook::SilverToolBar});
-  ControlBar1 = bar.bar;
-  ToolBar1 = bar.toolBar;
-  tipo = makeDarkCombo("tipo", 193);
-  for (int i = 0; i < 3; ++i) tipo->addItem(tableText(hintTexts, kindRow + i));
-  tipo->setFixedWidth(std::max(193, tipo->sizeHint().width()));
-  continua = makeToolButton(nullptr, {"continua", 0, continueHintRow, false, true});
-  aiuto = makeToolButton(nullptr, {"aiuto", 1, helpHintRow, false, true});
-  bar.add(tipo);
-  ToolBar1->addSeparator();
-  bar.add(continua);
-  ToolBar1->addSeparator();
-  bar.add(aiuto);
-  bar.finish();
-  attachPopup(ControlBar1);
+  std::tie(ControlBar1, ToolBar1, tipo, continua, aiuto) = makeKindBar(this, 193);
   piatto = addPiatto({ToolBar1});
 
   sotto = makeBottomBar(this, silver);

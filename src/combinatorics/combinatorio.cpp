@@ -50,9 +50,7 @@ QFont formFont(bool bold) {
 
 Tcombina::Tcombina(QWidget* owner) : Tstrumento(toolIndex, owner) {
   setFont(formFont(false));
-  auto pal = palette();
-  pal.setColor(QPalette::Window, silver);
-  setPalette(pal);
+  paintWindow(this, silver);
 
   // The control bar and its tool bar.
   ControlBar bar = makeControlBar(this, {"barrasotto", ControlBarLook::SilverToolBar});

@@ -48,10 +48,7 @@ platform::Font formFont() {
 
 Tbinomio::Tbinomio(QWidget* owner) : Tstrumento(toolIndex, owner) {
   setFont(platform::toQFont(formFont()));
-  auto pal = palette();
-  pal.setColor(QPalette::Window, black);
-  pal.setColor(QPalette::WindowText, white);
-  setPalette(pal);
+  paintWindow(this, black, white);
 
   ControlBar bar = makeControlBar(this, {"ControlBar1", ControlBarLook::SilverToolBar});
   ControlBar1 = bar.bar;

@@ -20,7 +20,6 @@
 #include <map>
 
 #include "core/guardedhandlers.h"
-#include "core/sharedstate.h"
 #include "core/tabletext.h"
 #include "platform/canvas.h"
 #include "platform/help.h"
@@ -28,15 +27,6 @@
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "platform/win1252.h"
-
-Byte viewMode = 0;
-
-namespace {
-void resetViewMode() {
-  viewMode = 0;
-}
-const SharedStateReset viewModeReset(resetViewMode);
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // The tool table.
@@ -617,13 +607,7 @@ bool isEnterKey(int key) {
 }
 
 QString mostraDecimi(int position, int width) {
-  const long long p = position;
-  const long long a = p < 0 ? -p : p;
-  QString s = QStringLiteral("%1%2.%3")
-                  .arg(p < 0 ? QStringLiteral("-") : QString())
-                  .arg(a / 10)
-                  .arg(a % 10);
-  return width >= 0 ? s.left(width) : s;
+  return QString::fromStdString(core::tenthsText(position, width));
 }
 
 int apriModale(QDialog* dialog, QWidget* okButton) {
@@ -631,14 +615,6 @@ int apriModale(QDialog* dialog, QWidget* okButton) {
   if (!owned) return 0;
   if (okButton) okButton->setCursor(screenCursor(programCursorId));
   return platform::execModal(owned.get());
-}
-
-bool DialogHintMemory::openingSetting(bool& firstOpeningFlag) const {
-  if (firstOpeningFlag) {
-    firstOpeningFlag = false;
-    return showHints;
-  }
-  return stored;
 }
 
 void applyDialogHints(QWidget* dialog, QAction* Mostra, bool shown) {

@@ -52,6 +52,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/hintmemory.h"
 #include "core/ridisegnopendente.h"
 #include "core/texttables.h"
 #include "core/vgenerale.h"
@@ -330,7 +331,7 @@ void runFullRedraw(QWidget* window, const std::function<void()>& fullRedraw,
 bool isEnterKey(int key);
 
 // mostraDecimi: Position / 10 with one decimal place, no leading blanks,
-// cut to width characters ("0.7", "-1.5", "12.5").
+// cut to width characters ("0.7", "-1.5", "12.5"); core::tenthsText.
 QString mostraDecimi(int position, int width);
 
 // The window of the program's dialogs: a title bar with the system menu
@@ -345,27 +346,9 @@ inline constexpr Qt::WindowFlags dialogWindowFlags =
 // their own open(), which calls this.
 int apriModale(QDialog* dialog, QWidget* okButton = nullptr);
 
-// memoriaSuggerimenti: the hint memory of a tool's dialogs. The tool's
-// creation calls resetForTool(); a dialog takes openingSetting() when it is
-// created and stores its MostraClick through store().
-struct DialogHintMemory {
-  bool stored = true;
-  bool firstOpening = true;
-  void resetForTool() {
-    stored = showHints;
-    firstOpening = true;
-  }
-  // The first opening after the reset takes showHints and clears the flag;
-  // later openings take the stored setting.
-  bool openingSetting() { return openingSetting(firstOpening); }
-  // The same with a first-opening flag kept elsewhere (dialogFirstActivation).
-  bool openingSetting(bool& firstOpeningFlag) const;
-};
+// DialogHintMemory (core/hintmemory.h): the hint memory of a tool's dialogs.
 // Sets a dialog's ShowHint and the check of its item `Mostra`.
 void applyDialogHints(QWidget* dialog, QAction* Mostra, bool shown);
 // MostraClick of a dialog: ShowHint := not ShowHint, the check follows, and
 // the new setting is stored when a place is given. Returns the new setting.
 bool MostraClick(QWidget* dialog, QAction* Mostra, bool* stored);
-
-// The plane-transformation tool's view mode, kept with the main window.
-extern Byte viewMode;

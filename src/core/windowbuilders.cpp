@@ -79,6 +79,13 @@ QWidget* makeBottomBar(QWidget* window, QColor colour) {
   return sotto;
 }
 
+void paintWindow(QWidget* window, QColor background, std::optional<QColor> text) {
+  QPalette p = window->palette();
+  p.setColor(QPalette::Window, background);
+  if (text) p.setColor(QPalette::WindowText, *text);
+  window->setPalette(p);
+}
+
 QToolButton* makeToolButton(QWidget* parent, const ToolButtonSpec& spec) {
   auto* b = new QToolButton(parent);
   b->setObjectName(QString::fromLatin1(spec.name));

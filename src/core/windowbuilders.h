@@ -25,6 +25,7 @@
 #include <QColor>
 #include <QString>
 #include <initializer_list>
+#include <optional>
 
 class QHBoxLayout;
 class QLabel;
@@ -68,6 +69,9 @@ ControlBar makeControlBar(Tstrumento* window, const ControlBarSpec& spec);
 // under the plotting tools). The tool sizes it and its panels with
 // Tstrumento::sizeBottomBar and places it with Tstrumento::placeBars.
 QWidget* makeBottomBar(QWidget* window, QColor colour);
+
+// The window's own colours: its background and, when given, its text.
+void paintWindow(QWidget* window, QColor background, std::optional<QColor> text = std::nullopt);
 
 struct ToolButtonSpec {
   const char* name;  // "disegna"

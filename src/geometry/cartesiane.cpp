@@ -75,10 +75,7 @@ void Tcartes::FormMouseDown(int X, int Y) {
 }
 
 void Tcartes::FormMouseMove(int X, int Y) {
-  const VectorRun r = model_.move(X, Y);
-  if (r.ran) showPicture();
-  drawOnWindow(r.window);
-  showState();
+  runMove(model_.move(X, Y));
 }
 
 void Tcartes::FormMouseUp(int X, int Y) {

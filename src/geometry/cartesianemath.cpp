@@ -216,12 +216,7 @@ VectorRun CartesModel::result() {
 }
 
 VectorRun CartesModel::zoomClick() {
-  if (!layer.zoomStep()) return {};
-  Figure g = grid();
-  VectorRun run = result();
-  g.insert(g.end(), run.picture.begin(), run.picture.end());
-  run.picture = std::move(g);
-  return run;
+  return zoomedResult(*this);
 }
 
 VectorRun CartesModel::iconSize(IconSize s) {

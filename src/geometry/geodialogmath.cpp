@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/hintmemory.h"
 #include "core/texttables.h"
 #include "platform/pascal.h"
 
@@ -11,11 +12,7 @@ namespace geometry {
 
 bool openingHints(GeoState& state, int entry) {
   const int e = std::clamp(entry, 1, 7);
-  if (state.geoDialogFirstOpen[e]) {
-    state.geoDialogFirstOpen[e] = false;
-    return showHints;
-  }
-  return state.geoDialogHints;
+  return openingHintSetting(state.geoDialogFirstOpen[e], state.geoDialogHints);
 }
 
 bool toggleDialogHints(GeoState& state, bool& dialogHints) {
@@ -36,10 +33,6 @@ void NumberField::click(int delta) {
     position = wraps ? max : min;
   else
     position = static_cast<int>(next);
-}
-
-std::string tenthsText(int position, int width) {
-  return graphs::panelNumber(static_cast<long double>(position) / 10, 1, width);
 }
 
 std::string NumberField::text() const {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/hintmemory.h"
 #include "geometry/geotrasfmath.h"
 
 namespace geometry {
@@ -48,7 +49,9 @@ struct NumberField {
 
 // The tenths read-out of an up-down (mostraDecimi): Str(Position/10:1:1)
 // cut to width, whole digits kept.
-std::string tenthsText(int position, int width = 4);
+inline std::string tenthsText(int position, int width = 4) {
+  return core::tenthsText(position, width);
+}
 
 // The buttons' hints of every dialog of the tool.
 struct ButtonHints {

@@ -10,12 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "core/hintmemory.h"
 #include "core/vgenerale.h"
 #include "graphs/figure.h"
 
-// The point of view of the last new figure (0 Figura, 1 Assi), kept with
-// the main window; the rotation dialog reads it too.
-extern Byte viewMode;
+// viewMode (core/hintmemory.h): the point of view of the last new figure.
 
 namespace geometry {
 

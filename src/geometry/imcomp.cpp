@@ -44,25 +44,8 @@ Tcompo::Tcompo(QWidget* owner, CartesModel& model, DialogHintMemory& hints)
   };
   group(t.firstVector, 96);
   group(t.secondVector, 240);
-  const char* xs[2] = {"xv1f", "xv2f"};
-  const char* ys[2] = {"yv1f", "yv2f"};
-  const char* ms[2] = {"mv1", "mv2"};
-  const char* as[2] = {"alfav1", "alfav2"};
-  for (std::size_t i = 0; i < 2; ++i) {
-    const int top = i == 0 ? 120 : 264;
-    x[i] = VectorField::make(this, xs[i], QStringLiteral("Vx ="), 16, top);
-    y[i] = VectorField::make(this, ys[i], QStringLiteral("Vy ="), 130, top);
-    modulus[i] = VectorField::make(this, ms[i], QStringLiteral("V ="), 16, top + 40);
-    angle[i] = VectorField::make(this, as[i], QStringLiteral("a ="), 130, top + 40, true);
-    x[i].bind(form.x[i], &updowns);
-    y[i].bind(form.y[i], &updowns);
-    modulus[i].bind(form.modulus[i], nullptr);
-    angle[i].bind(form.angle[i], &updowns);
-    x[i].setHint(t.xHint);
-    y[i].setHint(t.yHint);
-    modulus[i].setHint(t.modulusHint);
-    angle[i].setHint(t.angleHint);
-  }
+  buildVectorRows(this, {{"xv1f", "xv2f"}, {"yv1f", "yv2f"}, "Vx =", "Vy =", {120, 264}, 130}, form,
+                  t, updowns, x, y, modulus, angle);
   useProgramCursor({x[0].updown, y[0].updown, x[1].updown, y[1].updown});
   bindHintMemory(hints);
   Mostra->setText(q(t.showHintsItem));

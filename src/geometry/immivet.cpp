@@ -101,25 +101,8 @@ Tdativet::Tdativet(QWidget* owner, VectorModel& model, int operation, DialogHint
   Label1 = group(t.firstVector, 10);
   Label2 = group(t.secondVector, 136);
   Label11 = group(t.lines, 262);
-  const char* xs[2] = {"xv1i", "xv2i"};
-  const char* ys[2] = {"yv1i", "yv2i"};
-  const char* ms[2] = {"mv1", "mv2"};
-  const char* as[2] = {"alfav1", "alfav2"};
-  for (std::size_t i = 0; i < 2; ++i) {
-    const int top = i == 0 ? 34 : 160;
-    x[i] = VectorField::make(this, xs[i], QStringLiteral("Xo ="), 16, top);
-    y[i] = VectorField::make(this, ys[i], QStringLiteral("Yo ="), 140, top);
-    modulus[i] = VectorField::make(this, ms[i], QStringLiteral("V ="), 16, top + 40);
-    angle[i] = VectorField::make(this, as[i], QStringLiteral("a ="), 140, top + 40, true);
-    x[i].bind(form.x[i], &updowns);
-    y[i].bind(form.y[i], &updowns);
-    modulus[i].bind(form.modulus[i], nullptr);
-    angle[i].bind(form.angle[i], &updowns);
-    x[i].setHint(t.xHint);
-    y[i].setHint(t.yHint);
-    modulus[i].setHint(t.modulusHint);
-    angle[i].setHint(t.angleHint);
-  }
+  buildVectorRows(this, {{"xv1i", "xv2i"}, {"yv1i", "yv2i"}, "Xo =", "Yo =", {34, 160}, 140}, form,
+                  t, updowns, x, y, modulus, angle);
   lineAngle[0] = VectorField::make(this, "alfav3", QStringLiteral("a ="), 16, 290, true);
   lineAngle[1] = VectorField::make(this, "alfav4", QStringLiteral("b ="), 140, 290, true);
   lineAngle[0].bind(form.angle[2], &updowns);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QSpinBox>
+#include <array>
 #include <functional>
 
 #include "core/programdialog.h"
@@ -48,6 +49,43 @@ struct VectorField {
   // Shows the field's position and enabled state.
   void refresh();
 };
+
+// Where the rows of the two vectors of a vector dialog stand: the x and y
+// fields (their names and captions) at tops[i], the y one at column yLeft;
+// the modulus and the angle 40 pixels below them.
+struct VectorRowsPlace {
+  std::array<const char*, 2> xNames, yNames;
+  const char* xCaption;
+  const char* yCaption;
+  std::array<int, 2> tops;
+  int yLeft;
+};
+
+// Builds the rows of the two vectors, bound to the form's fields (the
+// modulus does not accelerate), with their hints.
+template <class Form>
+void buildVectorRows(QWidget* dialog, const VectorRowsPlace& at, Form& form,
+                     const VectorDialogTexts& t, AcceleratingUpDowns& updowns,
+                     std::array<VectorField, 2>& x, std::array<VectorField, 2>& y,
+                     std::array<VectorField, 2>& modulus, std::array<VectorField, 2>& angle) {
+  const char* ms[2] = {"mv1", "mv2"};
+  const char* as[2] = {"alfav1", "alfav2"};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const int top = at.tops[i];
+    x[i] = VectorField::make(dialog, at.xNames[i], QString::fromLatin1(at.xCaption), 16, top);
+    y[i] = VectorField::make(dialog, at.yNames[i], QString::fromLatin1(at.yCaption), at.yLeft, top);
+    modulus[i] = VectorField::make(dialog, ms[i], QStringLiteral("V ="), 16, top + 40);
+    angle[i] = VectorField::make(dialog, as[i], QStringLiteral("a ="), at.yLeft, top + 40, true);
+    x[i].bind(form.x[i], &updowns);
+    y[i].bind(form.y[i], &updowns);
+    modulus[i].bind(form.modulus[i], nullptr);
+    angle[i].bind(form.angle[i], &updowns);
+    x[i].setHint(t.xHint);
+    y[i].setHint(t.yHint);
+    modulus[i].setHint(t.modulusHint);
+    angle[i].setHint(t.angleHint);
+  }
+}
 
 class Tdativet : public ProgramDialog {
   Q_OBJECT

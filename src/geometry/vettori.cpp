@@ -225,6 +225,12 @@ void VectorWindow::drawOnWindow(const Figure& f) {
   update();
 }
 
+void VectorWindow::runMove(const VectorRun& r) {
+  if (r.ran) showPicture();
+  drawOnWindow(r.window);
+  showState();
+}
+
 void VectorWindow::run(const VectorRun& r) {
   if (r.ran) {
     Timer2->stop();
@@ -483,10 +489,7 @@ void Tvector::FormMouseDown(int X, int Y) {
 }
 
 void Tvector::FormMouseMove(int X, int Y) {
-  const VectorRun r = model_.move(X, Y);
-  if (r.ran) showPicture();
-  drawOnWindow(r.window);
-  showState();
+  runMove(model_.move(X, Y));
 }
 
 void Tvector::FormMouseUp(int X, int Y) {

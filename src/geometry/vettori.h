@@ -129,6 +129,9 @@ class VectorWindow : public Tstrumento {
   QComboBox* makeCombo(const char* name, const std::vector<std::string>& items);
   // Runs what an event draws and then shows the model's state.
   void run(const VectorRun& r);
+  // What a move of the mouse draws: the picture again when it changed,
+  // the window's part over it, then the model's state.
+  void runMove(const VectorRun& r);
   void showState();
   // Copies the background picture to the window (all of it, or a part).
   void showPicture();

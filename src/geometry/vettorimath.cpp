@@ -743,12 +743,7 @@ void VectorModel::componentsRun(VectorRun& run) {
 }
 
 VectorRun VectorModel::zoomClick() {
-  if (!layer.zoomStep()) return {};
-  Figure g = grid();
-  VectorRun run = result();
-  g.insert(g.end(), run.picture.begin(), run.picture.end());
-  run.picture = std::move(g);
-  return run;
+  return zoomedResult(*this);
 }
 
 VectorRun VectorModel::iconSize(IconSize s) {

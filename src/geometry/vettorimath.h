@@ -34,6 +34,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/vgenerale.h"
@@ -239,6 +240,18 @@ struct VectorRun {
   Figure window;
   bool ran = false;  // false: the event changed nothing
 };
+
+// zoomClick of a vector window's model: the next step of the zoom, then
+// the grid with the result over it; nothing when the zoom does not step.
+template <class Model>
+VectorRun zoomedResult(Model& model) {
+  if (!model.layer.zoomStep()) return {};
+  Figure g = model.grid();
+  VectorRun run = model.result();
+  g.insert(g.end(), run.picture.begin(), run.picture.end());
+  run.picture = std::move(g);
+  return run;
+}
 
 // The texts of a vector window (the Italian design texts in Italian, the
 // tables' otherwise), Windows-1252.

@@ -35,9 +35,7 @@ Tcrifle::Tcrifle(QWidget* owner) : OptimisationWindow(kCrifle, owner) {
   statusLabelAt(624);
 
   // The value labels inside their raised frame.
-  Bevel1 = new QFrame(this);
-  Bevel1->setObjectName(QStringLiteral("Bevel1"));
-  Bevel1->setFrameStyle(QFrame::Box | QFrame::Raised);
+  Bevel1 = valueFrame();
   Label8 = valueLabel("Label8", Colour::white);
   Label9 = valueLabel("Label9", Colour::white);
   Label10 = valueLabel("Label10", Colour::white);
@@ -50,9 +48,8 @@ Tcrifle::Tcrifle(QWidget* owner) : OptimisationWindow(kCrifle, owner) {
   const int h = measure().height("A", TextFont::bold) + 4;
   const auto l = model.layout(measure(), measure().width(model.Label8, TextFont::bold),
                               measure().width(model.Label11, TextFont::bold), h);
-  QLabel* labels[] = {Label8, Label9, Label10, Label11, Label12, Label13, Label14, Label15};
-  for (std::size_t i = 0; i < l.labels.size(); ++i) place(labels[i], l.labels[i]);
-  Bevel1->setGeometry(l.bevel1.left, l.bevel1.top, l.bevel1.width, l.bevel1.height);
+  placeValueLabels({Label8, Label9, Label10, Label11, Label12, Label13, Label14, Label15}, Bevel1,
+                   l);
 
   finishFrame();
   onChange(presi, this, [this] { presiClick(); });
@@ -72,18 +69,14 @@ void Tcrifle::writeLabels() {
 
 void Tcrifle::FormPaint() {
   if (isClosing()) return;
-  drawInto(figureBitmap(), model.figureBitmap(measure()));
-  drawInto(graphBitmap(), model.graphBitmap(measure()));
-  drawBitmapsOnWindow();
-  drawOnWindow(model.movingParts(measure()));
-  showWindow();
+  paintBitmaps(model.figureBitmap(measure()), model.graphBitmap(measure()),
+               model.movingParts(measure()));
 }
 
 void Tcrifle::ricalcola() {
   if (isClosing()) return;
   model.presiClick(presi->value());
-  drawBitmapsOnWindow();
-  drawOnWindow(model.movingParts(measure()));
+  paintMovingParts(model.movingParts(measure()));
   writeLabels();
   showWindow();
 }

@@ -6,14 +6,6 @@
 
 namespace optimisation {
 
-namespace {
-
-long double hyp(long double a, long double b) {
-  return std::sqrt(a * a + b * b);
-}
-
-}  // namespace
-
 void CrifleModel::create(int clientWidth, int clientHeight) {
   W = clientWidth;
   H = clientHeight;

@@ -42,9 +42,7 @@ Tcrifra::Tcrifra(QWidget* owner) : OptimisationWindow(kCrifra, owner) {
   barBevel("Bevel4", 675);
   statusLabelAt(680);
 
-  Bevel1 = new QFrame(this);
-  Bevel1->setObjectName(QStringLiteral("Bevel1"));
-  Bevel1->setFrameStyle(QFrame::Box | QFrame::Raised);
+  Bevel1 = valueFrame();
   Label8 = valueLabel("Label8", Colour::white);
   Label9 = valueLabel("Label9", Colour::white);
   Label10 = valueLabel("Label10", Colour::white);
@@ -58,10 +56,8 @@ Tcrifra::Tcrifra(QWidget* owner) : OptimisationWindow(kCrifra, owner) {
   const int h = measure().height("A", TextFont::bold) + 4;
   const auto l = model.layout(measure(), measure().width(model.Label8, TextFont::bold),
                               measure().width(model.Label11, TextFont::bold), h);
-  QLabel* labels[] = {Label8,  Label9,  Label10, Label11, Label12,
-                      Label17, Label13, Label14, Label15};
-  for (std::size_t i = 0; i < l.labels.size(); ++i) place(labels[i], l.labels[i]);
-  Bevel1->setGeometry(l.bevel1.left, l.bevel1.top, l.bevel1.width, l.bevel1.height);
+  placeValueLabels({Label8, Label9, Label10, Label11, Label12, Label17, Label13, Label14, Label15},
+                   Bevel1, l);
 
   finishFrame();
   onChange(presi, this, [this] { presiClick(); });
@@ -97,18 +93,14 @@ void Tcrifra::aggiornaClick() {
 
 void Tcrifra::FormPaint() {
   if (isClosing()) return;
-  drawInto(figureBitmap(), model.figureBitmap(measure()));
-  drawInto(graphBitmap(), model.graphBitmap(measure()));
-  drawBitmapsOnWindow();
-  drawOnWindow(model.movingParts(measure()));
-  showWindow();
+  paintBitmaps(model.figureBitmap(measure()), model.graphBitmap(measure()),
+               model.movingParts(measure()));
 }
 
 void Tcrifra::ricalcola() {
   if (isClosing()) return;
   model.presiClick(presi->value());
-  drawBitmapsOnWindow();
-  drawOnWindow(model.movingParts(measure()));
+  paintMovingParts(model.movingParts(measure()));
   writeLabels();
   showWindow();
 }

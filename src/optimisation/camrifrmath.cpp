@@ -6,14 +6,6 @@
 
 namespace optimisation {
 
-namespace {
-
-long double hyp(long double a, long double b) {
-  return std::sqrt(a * a + b * b);
-}
-
-}  // namespace
-
 std::string refractiveIndexText(int speed) {
   return "  n  =  v1 / v2  = 10 / " + wholeText(speed) + " =  " +
          panelNumber(10.0L / speed, 2, 255);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ using graphs::TextFont;
 using graphs::TextMeasure;
 using graphs::transparent;
 using graphs::transparentText;
+
+// The hypotenuse of the legs a and b.
+inline long double hyp(long double a, long double b) {
+  return std::sqrt(a * a + b * b);
+}
 
 // A control's place; a width of 0 keeps the control's own width.
 struct Rect {

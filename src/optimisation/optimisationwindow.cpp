@@ -121,6 +121,17 @@ void OptimisationWindow::place(QLabel* label, const Rect& r) {
   if (r.width > 0) label->resize(std::max(r.width, label->width()), label->height());
 }
 
+QFrame* OptimisationWindow::valueFrame() {
+  auto* f = new QFrame(this);
+  f->setObjectName(QStringLiteral("Bevel1"));
+  f->setFrameStyle(QFrame::Box | QFrame::Raised);
+  return f;
+}
+
+void OptimisationWindow::placeFrame(QFrame* frame, const Rect& r) {
+  if (frame) frame->setGeometry(r.left, r.top, r.width, r.height);
+}
+
 QLabel* OptimisationWindow::barPanel(const char* name, const std::string& text, int left,
                                      int width) {
   QLabel* p = makePlainLabel(sotto, name);
@@ -184,6 +195,19 @@ void OptimisationWindow::drawOnWindow(const Figure& figure) {
 
 void OptimisationWindow::showWindow() {
   update();
+}
+
+void OptimisationWindow::paintBitmaps(const Figure& figure, const Figure& graph,
+                                      const Figure& movingParts) {
+  drawInto(figureBitmap(), figure);
+  drawInto(graphBitmap(), graph);
+  paintMovingParts(movingParts);
+  showWindow();
+}
+
+void OptimisationWindow::paintMovingParts(const Figure& movingParts) {
+  drawBitmapsOnWindow();
+  drawOnWindow(movingParts);
 }
 
 void OptimisationWindow::FormKeyDown(int key) {

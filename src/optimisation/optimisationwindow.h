@@ -18,6 +18,7 @@
 #pragma once
 
 #include <QImage>
+#include <initializer_list>
 #include <string>
 
 #include "core/strumento.h"
@@ -81,6 +82,19 @@ class OptimisationWindow : public Tstrumento {
                      graphs::TextFont font = graphs::TextFont::bold, QWidget* parent = nullptr);
   static void setText(QLabel* label, const std::string& text);
   static void place(QLabel* label, const Rect& r);
+  // Bevel1: the raised box around the value labels.
+  QFrame* valueFrame();
+  // The value labels, in the order of a model's layout, and Bevel1 at the
+  // layout's places.
+  template <class Layout>
+  static void placeValueLabels(std::initializer_list<QLabel*> labels, QFrame* frame,
+                               const Layout& l) {
+    std::size_t i = 0;
+    for (QLabel* label : labels)
+      if (i < l.labels.size()) place(label, l.labels[i++]);
+    placeFrame(frame, l.bevel1);
+  }
+  static void placeFrame(QFrame* frame, const Rect& r);
   // A panel of the bottom bar (black, white bold text, lowered border) and
   // a raised bevel 3 pixels wide.
   QLabel* barPanel(const char* name, const std::string& text, int left, int width);
@@ -94,6 +108,11 @@ class OptimisationWindow : public Tstrumento {
   void drawBitmapsOnWindow();
   void drawOnWindow(const Figure& figure);
   void showWindow();
+  // FormPaint of a two-bitmap tool: both bitmaps drawn anew and put on the
+  // window, the moving parts over them, the window shown.
+  void paintBitmaps(const Figure& figure, const Figure& graph, const Figure& movingParts);
+  // After a step: the bitmaps on the window, the moving parts over them.
+  void paintMovingParts(const Figure& movingParts);
   // Makes the bitmaps of the client size now, black.
   void makeBitmaps();
 

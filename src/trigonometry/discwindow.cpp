@@ -44,10 +44,7 @@ DiscWindow::DiscWindow(const DiscWindowSpec& spec, QWidget* owner)
     : Tstrumento(spec.tool, owner), spec_(spec) {
   platform::Font form;
   setFont(platform::toQFont(form));
-  auto pal = palette();
-  pal.setColor(QPalette::Window, colours::silver);
-  pal.setColor(QPalette::WindowText, colours::black);
-  setPalette(pal);
+  paintWindow(this, colours::silver, colours::black);
 
   ControlBar bar = makeControlBar(this, {"ToolBar1", ControlBarLook::SilverToolBar});
   ToolBar1 = bar.bar;
