@@ -129,6 +129,8 @@ void SeriesEntry::setCount(int n) {
   count = n;
 }
 
+SeriesModel::SeriesModel() = default;
+
 void SeriesModel::create() {
   for (auto& column : seriesTerms) column.fill({});
   const auto& table = builtIns();

@@ -69,6 +69,9 @@ struct SeriesEntry {
 };
 
 struct SeriesModel {
+  // Out of line: its many texts are not worth a constant evaluation.
+  SeriesModel();
+
   std::array<SeriesColumn, seriesChoiceCount> seriesTerms{};
   std::array<Byte, seriesChoiceCount> termCounts{};
   Byte seriesChoice = 1;

@@ -20,7 +20,7 @@ using namespace geometry;
 
 namespace {
 
-const QColor red(255, 0, 0), aqua(0, 255, 255), yellow(255, 255, 0), olive(128, 128, 0);
+const QColor red(255, 0, 0), aqua(0, 255, 255), yellow(255, 255, 0);
 
 class TvectorTest : public ToolWindowTest<Tvector> {
  protected:

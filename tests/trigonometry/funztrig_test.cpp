@@ -19,7 +19,6 @@ using namespace trigonometry;
 
 namespace {
 
-const QColor black(0, 0, 0);
 const QColor white(255, 255, 255);
 const QColor lime(0, 255, 0);
 const QColor yellow(255, 255, 0);
