@@ -10,16 +10,17 @@
 #include "platform/hints.h"
 #include "platform/services.h"
 
-ProgramDialog::ProgramDialog(QWidget* owner, const DialogSpec& spec) : QDialog(owner, spec.flags) {
-  setObjectName(QString::fromLatin1(spec.name));
-  setFixedSize(spec.clientWidth, spec.clientHeight);
-  if (spec.face.isValid()) {
+ProgramDialog::ProgramDialog(QWidget* owner, const DialogSpec& design)
+    : QDialog(owner, design.flags) {
+  setObjectName(QString::fromLatin1(design.name));
+  setFixedSize(design.clientWidth, design.clientHeight);
+  if (design.face.isValid()) {
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setColor(QPalette::Window, spec.face);
+    p.setColor(QPalette::Window, design.face);
     setPalette(p);
   }
-  if (spec.centred)
+  if (design.centred)
     move((platform::screenWidth() - width()) / 2, (platform::screenHeight() - height()) / 2);
 }
 

@@ -77,7 +77,7 @@ struct HintMemoryUse {
 class ProgramDialog : public QDialog {
   Q_OBJECT
  public:
-  ProgramDialog(QWidget* owner, const DialogSpec& spec);
+  ProgramDialog(QWidget* owner, const DialogSpec& design);
 
   QPushButton* BitBtn1 = nullptr;  // OK
   QPushButton* BitBtn2 = nullptr;  // Cancel

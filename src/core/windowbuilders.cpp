@@ -42,13 +42,13 @@ void ControlBar::finish() {
   }
 }
 
-ControlBar makeControlBar(Tstrumento* window, const ControlBarSpec& spec) {
+ControlBar makeControlBar(Tstrumento* window, const ControlBarSpec& design) {
   ControlBar c;
   c.bar = new QWidget(window);
-  c.bar->setObjectName(QString::fromLatin1(spec.name));
+  c.bar->setObjectName(QString::fromLatin1(design.name));
   c.bar->setAutoFillBackground(true);
   c.row = new QHBoxLayout(c.bar);
-  if (spec.look == ControlBarLook::SilverToolBar) {
+  if (design.look == ControlBarLook::SilverToolBar) {
     QPalette p = c.bar->palette();
     p.setColor(QPalette::Window, colours::silver);
     p.setColor(QPalette::WindowText, colours::black);
@@ -60,8 +60,8 @@ ControlBar makeControlBar(Tstrumento* window, const ControlBarSpec& spec) {
     c.row->addWidget(c.toolBar);
     c.row->addStretch(1);
   } else {
-    c.bar->setGeometry(0, 0, window ? window->width() : 0, spec.height);
-    c.bar->setFixedHeight(spec.height);
+    c.bar->setGeometry(0, 0, window ? window->width() : 0, design.height);
+    c.bar->setFixedHeight(design.height);
     c.row->setContentsMargins(2, 1, 2, 1);
     c.row->setSpacing(3);
   }
@@ -86,13 +86,13 @@ void paintWindow(QWidget* window, QColor background, std::optional<QColor> text)
   window->setPalette(p);
 }
 
-QToolButton* makeToolButton(QWidget* parent, const ToolButtonSpec& spec) {
+QToolButton* makeToolButton(QWidget* parent, const ToolButtonSpec& design) {
   auto* b = new QToolButton(parent);
-  b->setObjectName(QString::fromLatin1(spec.name));
-  b->setCheckable(spec.checkable);
-  const QString hint = tableText(hintTexts, spec.hintRow);
+  b->setObjectName(QString::fromLatin1(design.name));
+  b->setCheckable(design.checkable);
+  const QString hint = tableText(hintTexts, design.hintRow);
   platform::setHint(b, hint);
-  const QIcon icon = imageListIcon(spec.image);
+  const QIcon icon = imageListIcon(design.image);
   if (icon.isNull()) {
     b->setText(platform::shortHintOf(hint));
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -100,18 +100,18 @@ QToolButton* makeToolButton(QWidget* parent, const ToolButtonSpec& spec) {
     b->setIcon(icon);
     b->setIconSize(QSize(16, 16));
     b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    b->setAutoRaise(spec.flat);
+    b->setAutoRaise(design.flat);
   }
   return b;
 }
 
-QSpinBox* makeUpDown(QWidget* parent, const UpDownSpec& spec) {
+QSpinBox* makeUpDown(QWidget* parent, const UpDownSpec& design) {
   auto* s = new QSpinBox(parent);
-  s->setObjectName(QString::fromLatin1(spec.name));
-  s->setRange(spec.min, spec.max);
-  s->setValue(spec.position);
-  s->setWrapping(spec.wrap);
-  if (spec.look == UpDownLook::Arrows) {
+  s->setObjectName(QString::fromLatin1(design.name));
+  s->setRange(design.min, design.max);
+  s->setValue(design.position);
+  s->setWrapping(design.wrap);
+  if (design.look == UpDownLook::Arrows) {
     s->setFixedWidth(18);
     // The number stands in the read-out beside it; the up-down shows its
     // arrows.
@@ -126,16 +126,16 @@ QSpinBox* makeUpDown(QWidget* parent, const UpDownSpec& spec) {
     // The read-out is not typed into.
     if (auto* edit = s->findChild<QLineEdit*>()) edit->setReadOnly(true);
   }
-  setHintOf(s, spec.hintRow);
+  setHintOf(s, design.hintRow);
   return s;
 }
 
-QLineEdit* makeReadout(QWidget* parent, const ReadoutSpec& spec) {
-  auto* e = new QLineEdit(QString::fromLatin1(spec.text), parent);
-  e->setObjectName(QString::fromLatin1(spec.name));
-  e->setReadOnly(spec.readOnly);
-  e->setFixedWidth(spec.width);
-  setHintOf(e, spec.hintRow);
+QLineEdit* makeReadout(QWidget* parent, const ReadoutSpec& design) {
+  auto* e = new QLineEdit(QString::fromLatin1(design.text), parent);
+  e->setObjectName(QString::fromLatin1(design.name));
+  e->setReadOnly(design.readOnly);
+  e->setFixedWidth(design.width);
+  setHintOf(e, design.hintRow);
   return e;
 }
 

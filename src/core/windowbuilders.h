@@ -63,7 +63,7 @@ struct ControlBar {
   // Closes the row: the strip takes its final size.
   void finish();
 };
-ControlBar makeControlBar(Tstrumento* window, const ControlBarSpec& spec);
+ControlBar makeControlBar(Tstrumento* window, const ControlBarSpec& design);
 
 // The bottom bar `sotto`, filled with its colour (silver in most tools, gray
 // under the plotting tools). The tool sizes it and its panels with
@@ -82,7 +82,7 @@ struct ToolButtonSpec {
 };
 // A tool button with its image of ImageList1 (16 x 16) and its hint; when
 // the list has no such image it shows the hint's short part as its text.
-QToolButton* makeToolButton(QWidget* parent, const ToolButtonSpec& spec);
+QToolButton* makeToolButton(QWidget* parent, const ToolButtonSpec& design);
 
 enum class UpDownLook {
   // Arrows only: the number stands in the read-out beside it.
@@ -100,7 +100,7 @@ struct UpDownSpec {
   UpDownLook look = UpDownLook::Arrows;
   int hintRow = -1;  // hintTexts row; -1: none
 };
-QSpinBox* makeUpDown(QWidget* parent, const UpDownSpec& spec);
+QSpinBox* makeUpDown(QWidget* parent, const UpDownSpec& design);
 
 // The read-out beside an up-down (the up-down's handler writes its text:
 // the position, or mostraDecimi's tenths).
@@ -111,7 +111,7 @@ struct ReadoutSpec {
   bool readOnly = true;
   int hintRow = -1;  // hintTexts row; -1: none
 };
-QLineEdit* makeReadout(QWidget* parent, const ReadoutSpec& spec);
+QLineEdit* makeReadout(QWidget* parent, const ReadoutSpec& design);
 
 // A label whose texts are always plain text; with a colour its text is bold
 // in that colour (the read-outs of the bottom bars).

@@ -46,8 +46,8 @@ void setHints(QWidget* control, const std::string& hint) {
 
 }  // namespace
 
-GeoDialog::GeoDialog(QWidget* owner, GeoState& state, const DialogSpec& spec, int helpTopic)
-    : ProgramDialog(owner, spec), state_(state) {
+GeoDialog::GeoDialog(QWidget* owner, GeoState& state, const DialogSpec& design, int helpTopic)
+    : ProgramDialog(owner, design), state_(state) {
   setHelpTopic(helpTopic);
   setModal(true);
 }

@@ -40,7 +40,7 @@ struct NumberRow {
 class GeoDialog : public ProgramDialog {
   Q_OBJECT
  public:
-  GeoDialog(QWidget* owner, GeoState& state, const DialogSpec& spec, int helpTopic);
+  GeoDialog(QWidget* owner, GeoState& state, const DialogSpec& design, int helpTopic);
 
  protected:
   // The popup item Mostra with the opening setting of the form; a toggle

@@ -236,12 +236,12 @@ void ParamForm::choose(int item) {
 }
 
 ParamForm openParamDialog(ParamDialog dialog, GeoState& state) {
-  const ParamDialogSpec& spec = paramDialogSpec(dialog);
+  const ParamDialogSpec& design = paramDialogSpec(dialog);
   ParamForm form;
   form.dialog = dialog;
   form.slot = state.currentSlot == 2 ? 2 : 1;
-  form.showHints = openingHints(state, spec.hintEntry);
-  form.fields = spec.fields;
+  form.showHints = openingHints(state, design.hintEntry);
+  form.fields = design.fields;
   const SlotParameters& p = state.slot(form.slot);
   std::vector<NumberField>& f = form.fields;
   switch (dialog) {
@@ -348,11 +348,11 @@ void acceptParamDialog(const ParamForm& form, GeoState& state) {
 }
 
 ParamTexts paramTexts(ParamDialog dialog) {
-  const ParamDialogSpec& spec = paramDialogSpec(dialog);
+  const ParamDialogSpec& design = paramDialogSpec(dialog);
   ParamTexts t;
-  t.caption = captionTexts[spec.captionRow];
-  if (spec.checkCaptionRow >= 0) t.checkCaption = captionTexts[spec.checkCaptionRow];
-  for (const NumberField& f : spec.fields) t.fieldHints.push_back(hintTexts[f.hintRow]);
+  t.caption = captionTexts[design.captionRow];
+  if (design.checkCaptionRow >= 0) t.checkCaption = captionTexts[design.checkCaptionRow];
+  for (const NumberField& f : design.fields) t.fieldHints.push_back(hintTexts[f.hintRow]);
   switch (dialog) {
     case ParamDialog::symmetry:
       t.radioCaption = captionTexts[44];

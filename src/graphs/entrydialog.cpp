@@ -20,9 +20,9 @@ void FunctionEdit::mousePressEvent(QMouseEvent* event) {
   emit clicked();
 }
 
-EntryDialog::EntryDialog(QWidget* owner, const EntryDialogSpec& spec)
-    : ProgramDialog(owner, {spec.name, spec.clientWidth, spec.clientHeight, QColor()}) {
-  setHelpTopic(spec.helpTopic);
+EntryDialog::EntryDialog(QWidget* owner, const EntryDialogSpec& design)
+    : ProgramDialog(owner, {design.name, design.clientWidth, design.clientHeight, QColor()}) {
+  setHelpTopic(design.helpTopic);
   setModal(true);
 
   Label1 = new QLabel(this);
@@ -38,7 +38,7 @@ EntryDialog::EntryDialog(QWidget* owner, const EntryDialogSpec& spec)
   Label1->setFont(bold);
   Label1->hide();
 
-  addButtonColumn({spec.clientWidth - 90});
+  addButtonColumn({design.clientWidth - 90});
 }
 
 FunctionEdit* EntryDialog::makeFunctionEdit(const char* name, const QRect& place) {

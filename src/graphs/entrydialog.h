@@ -83,7 +83,7 @@ struct FieldSpec {
 class EntryDialog : public ProgramDialog {
   Q_OBJECT
  public:
-  EntryDialog(QWidget* owner, const EntryDialogSpec& spec);
+  EntryDialog(QWidget* owner, const EntryDialogSpec& design);
 
   QLabel* Label1 = nullptr;    // the error label
   QCheckBox* retic = nullptr;  // the grid option, where the dialog has one

@@ -40,8 +40,8 @@ QFont labelFont(bool symbol) {
 
 }  // namespace
 
-DiscWindow::DiscWindow(const DiscWindowSpec& spec, QWidget* owner)
-    : Tstrumento(spec.tool, owner), spec_(spec) {
+DiscWindow::DiscWindow(const DiscWindowSpec& design, QWidget* owner)
+    : Tstrumento(design.tool, owner), spec_(design) {
   platform::Font form;
   setFont(platform::toQFont(form));
   paintWindow(this, colours::silver, colours::black);
@@ -52,18 +52,18 @@ DiscWindow::DiscWindow(const DiscWindowSpec& spec, QWidget* owner)
   quadrante = new QComboBox;
   quadrante->setObjectName(QStringLiteral("quadrante"));
   quadrante->setStyleSheet(
-      spec.symbolItems
+      design.symbolItems
           ? QStringLiteral("QComboBox, QComboBox QAbstractItemView { background: black; color: "
                            "white; }")
           : QStringLiteral("QComboBox, QComboBox QAbstractItemView { background: black; color: "
                            "white; font-weight: bold; }"));
-  if (spec.symbolItems) quadrante->setFont(labelFont(true));
-  for (const QString& item : spec.items) quadrante->addItem(item);
+  if (design.symbolItems) quadrante->setFont(labelFont(true));
+  for (const QString& item : design.items) quadrante->addItem(item);
   quadrante->setCurrentIndex(0);
   angolo = makeReadout(nullptr, {"angolo", "", 32, true, angleHintRow});
-  angolo->setText(QString::number(spec.startAngle));
-  pangolo = makeUpDown(nullptr, {"pangolo", spec.minAngle, spec.maxAngle, spec.startAngle, true,
-                                 UpDownLook::Arrows, angleHintRow});
+  angolo->setText(QString::number(design.startAngle));
+  pangolo = makeUpDown(nullptr, {"pangolo", design.minAngle, design.maxAngle, design.startAngle,
+                                 true, UpDownLook::Arrows, angleHintRow});
   traccia = makeToolButton(nullptr, tracciaButton);
   aiuto = makeToolButton(nullptr, aiutoButton);
   bar.add({quadrante, angolo, pangolo, traccia, aiuto});
@@ -78,10 +78,10 @@ DiscWindow::DiscWindow(const DiscWindowSpec& spec, QWidget* owner)
   for (int i = 0; i < 6; ++i) {
     const QByteArray name = "Label" + QByteArray::number(i + 1);
     labels[static_cast<std::size_t>(i)] = makePlainLabel(this, name.constData());
-    labels[static_cast<std::size_t>(i)]->setFont(labelFont(spec.symbolLabels && i < 2));
+    labels[static_cast<std::size_t>(i)]->setFont(labelFont(design.symbolLabels && i < 2));
   }
   labels[2]->setVisible(false);
-  if (spec.reduction) {
+  if (design.reduction) {
     Panel1 = makePlainLabel(this, "Panel1");
     Panel1->setAutoFillBackground(true);
     QPalette p = Panel1->palette();
@@ -90,7 +90,7 @@ DiscWindow::DiscWindow(const DiscWindowSpec& spec, QWidget* owner)
   }
 
   sotto = makeBottomBar(this, colours::silver);
-  if (spec.bottomBarSized)
+  if (design.bottomBarSized)
     sizeBottomBar(sotto, {});
   else
     sotto->setFixedHeight(25);

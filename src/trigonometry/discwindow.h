@@ -62,7 +62,7 @@ class DiscWindow : public Tstrumento {
   bool framePainted() const { return framePainted_; }
 
  protected:
-  DiscWindow(const DiscWindowSpec& spec, QWidget* owner);
+  DiscWindow(const DiscWindowSpec& design, QWidget* owner);
   // The model's part, called by the handlers.
   virtual void spin(int delta) = 0;
   virtual void choose(int item) = 0;
