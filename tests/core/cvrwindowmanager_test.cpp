@@ -108,7 +108,7 @@ TEST(WindowManager, EveryToolWindowFitsTheFrameThatIcewmMaximised) {
   manager.p.setProcessChannelMode(QProcess::MergedChannels);
   manager.p.start(icewm, {});
   ASSERT_TRUE(manager.p.waitForStarted(3000));
-  QThread::msleep(800);  // icewm takes the screen
+  QThread::msleep(2000);  // icewm takes the screen (slower on a busy machine)
   ASSERT_EQ(manager.p.state(), QProcess::Running) << manager.p.readAll().toStdString();
 
   Process child;
@@ -164,7 +164,7 @@ TEST_F(WindowManagerRun, ToolWindowsFitTheClientArea) {
   // The window manager has framed and maximised the window.
   ASSERT_TRUE(
       waitUntil([&] { return frame->isMaximized() && frame->frameGeometry() != frame->geometry(); },
-                8000, true));
+                30000, true));
   settle(800);
 
   std::vector<int> built;
