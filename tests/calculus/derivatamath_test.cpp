@@ -137,7 +137,7 @@ TEST(Derivative, PictureAndFormulaBoxes) {
   EXPECT_GE(curve.points[25].y, 0);
   DerivModel wide(false);
   wide.create(screen);
-  const Shape& line = wide.reset(0, 7, W, H, metrics).picture.back();  // y = x
+  const Shape line = wide.reset(0, 7, W, H, metrics).picture.back();  // y = x
   EXPECT_GT(line.points.back().x, 504);
   EXPECT_LE(line.points[line.points.size() - 2].x, 504);
   // Boxes: L = 756 - 84, R = 756 + 84, T = 75, h = 13.
