@@ -289,6 +289,7 @@ TEST_F(TgeotabTest, ASecondSymmetryInALineAndItsVerticalCase) {
     EXPECT_FALSE(d->Label[39]->isVisible());
     EXPECT_EQ(text(d, 40), "q = -3");
     EXPECT_TRUE(d->Label[40]->isVisible());
+    saveToGallery(d, QStringLiteral("Tgeotab-line-parameters"));
   });
 
   second.symmetryAngle = 90;
@@ -322,6 +323,7 @@ TEST_F(TgeotabTest, AHomothetyShowsItsSignedRatioAndAScalingItsFactors) {
     EXPECT_EQ(text(d, 39), "y' =   +0.50 y");
     EXPECT_FALSE(d->Label[37]->isVisible());
     EXPECT_FALSE(d->Label[40]->isVisible());
+    saveToGallery(d, QStringLiteral("Tgeotab-homothety-scaling-parameters"));
   });
 }
 
