@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <cstring>
@@ -159,6 +160,17 @@ CurveDialog::CurveDialog(QWidget* owner, const CurveDialogMember& member, CurveT
     for (int i = 0; i < static_cast<int>(member.examples.size()); ++i)
       esempi->addItem(tableText(*member.names, i));
   showModel();
+
+  // The keyboard goes from the fields to the options, then to the buttons;
+  // the dialog opens on the first field.
+  std::vector<QWidget*> order(edits.begin(), edits.end());
+  order.push_back(UpDown1);
+  for (QAbstractButton* item : moltiItems->buttons()) order.push_back(item);
+  if (CheckBox1) order.push_back(CheckBox1);
+  order.insert(order.end(), {CheckBox2, esempi, BitBtn1, BitBtn2, BitBtn3});
+  for (std::size_t i = 1; i < order.size(); ++i)
+    if (order[i - 1] && order[i]) setTabOrder(order[i - 1], order[i]);
+  nome->setFocus();
 
   onChange(UpDown1, this, [this] { UpDown1Click(); });
   onChange(esempi, this, [this] { esempiChange(); });

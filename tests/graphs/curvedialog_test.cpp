@@ -35,6 +35,13 @@ void type(QLineEdit* edit, const QString& text) {
   }
 }
 
+// The control the tab key goes to from w.
+QWidget* nextTab(QWidget* w) {
+  for (QWidget* n = w->nextInFocusChain(); n && n != w; n = n->nextInFocusChain())
+    if (n->focusPolicy() & Qt::TabFocus) return n;
+  return nullptr;
+}
+
 class CurveDialogs : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -101,6 +108,10 @@ TEST_F(CurveDialogs, TheyOpenWithTheToolsTextsAndChoices) {
   EXPECT_EQ(platform::hint(d.UpDown1), QStringLiteral("incr = (t max - t min)/d"));
   EXPECT_FALSE(d.Label1->isVisibleTo(&d));
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(d.model().fieldOk(i)) << i;
+  // The keyboard starts in x and goes through the fields first.
+  EXPECT_EQ(d.focusWidget(), d.nome);
+  EXPECT_EQ(nextTab(d.nome), d.bis);
+  EXPECT_EQ(nextTab(d.Edit2), d.UpDown1);
   // Opening checks the fields and writes nothing.
   for (int s = 0; s < 4; ++s) EXPECT_EQ(expressionSlots[s], "slot " + std::to_string(s));
   EXPECT_TRUE(graphReady);
