@@ -340,5 +340,20 @@ TEST_F(CurveDialogs, Gallery) {
   saveToGallery(&p, QStringLiteral("curvedialog-polar-rose"));
 }
 
+TEST_F(CurveDialogs, TheLongestErrorFitsInEveryLanguage) {
+  for (Byte lang = 0; lang <= 2; ++lang) {
+    language = lang;
+    Timmisdoppio d(nullptr, para, result);
+    for (FunctionEdit* e : d.edits) type(e, "(");
+    d.BitBtn1Click();
+    EXPECT_TRUE(d.Label1->isVisibleTo(&d));
+    EXPECT_LE(d.Label1->geometry().right(), d.width()) << d.Label1->text().toStdString();
+    EXPECT_LE(d.Label1->geometry().bottom(), d.height());
+    if (lang == 0) saveToGallery(&d, QStringLiteral("curvedialog-parametric-italian-errors"));
+  }
+  language = 1;
+  expectUntouched();
+}
+
 }  // namespace
 }  // namespace graphs
