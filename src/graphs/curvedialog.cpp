@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <algorithm>
 #include <cstring>
 
 #include "core/guardedhandlers.h"
@@ -219,7 +220,19 @@ void CurveDialog::BitBtn1Click() {
     if (typed != model_.text(i)) model_.edit(i, typed);
   }
   if (!model_.ok(stored_)) {
+    Label1->setWordWrap(false);
+    Label1->setMinimumSize(0, 0);
+    Label1->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     refuse(model_.errorText());
+    // A longer text (a loaded language's) wraps under the bevel, and the
+    // dialog grows to show it whole.
+    const int room = width() - 2 * left;
+    if (Label1->width() > room) {
+      Label1->setWordWrap(true);
+      Label1->setFixedWidth(room);
+      Label1->setFixedHeight(Label1->heightForWidth(room));
+      setFixedHeight(std::max(height(), Label1->geometry().bottom() + 9));
+    }
     return;
   }
   result_ = CurveDialogResult{model_.checked(), model_.d(), model_.multiplier()};

@@ -55,7 +55,10 @@ class CurveDialogs : public ::testing::Test {
     for (int s = 0; s < 4; ++s) expressionSlots[s] = "slot " + std::to_string(s);
     graphReady = true;
   }
-  void TearDown() override { resetSharedState(); }
+  void TearDown() override {
+    hintTexts.clearLoaded();
+    resetSharedState();
+  }
 
   // The shared state a Cancel must leave as it was.
   void expectUntouched() {
@@ -353,6 +356,27 @@ TEST_F(CurveDialogs, TheLongestErrorFitsInEveryLanguage) {
   }
   language = 1;
   expectUntouched();
+
+  // A language file's longest prefix wraps, and the dialog grows to hold it.
+  std::string prefix = " La formula scritta non si legge bene";
+  prefix += prefix;
+  hintTexts.setLoaded(154, prefix);  // cut at the table's 80 characters
+  language = 3;
+  Timmisdoppio d(nullptr, para, result);
+  for (FunctionEdit* e : d.edits) type(e, "(");
+  const int height = d.height();
+  d.BitBtn1Click();
+  EXPECT_LE(d.Label1->geometry().right(), d.width());
+  EXPECT_LE(d.Label1->geometry().bottom(), d.height());
+  EXPECT_GT(d.height(), height);
+  EXPECT_TRUE(d.Label1->text().endsWith(QStringLiteral(" in: max ")));
+  saveToGallery(&d, QStringLiteral("curvedialog-parametric-long-error"));
+  // A shorter error afterwards is one line again.
+  hintTexts.setLoaded(154, "Errore");
+  type(d.nome, "t");
+  d.BitBtn1Click();
+  EXPECT_FALSE(d.Label1->wordWrap());
+  EXPECT_LT(d.Label1->width(), d.width() / 2 + 60);
 }
 
 }  // namespace
