@@ -152,7 +152,8 @@ Tgeo::Tgeo(QWidget* owner) : Tstrumento(geoToolIndex, owner) {
   static const char* const timerNames[5] = {"traslazione", "rotazione", "omotetia", "dilatazione",
                                             "inclinazione"};
   for (int i = 0; i < 5; ++i) {
-    auto* timer = new platform::WindowTimer(timerInterval(i), [this, i] { timerTick(i); }, this);
+    auto* timer = new platform::WindowTimer(
+        timerInterval(i), [this, i] { timerTick(i); }, this);
     timer->setObjectName(QString::fromLatin1(timerNames[i]));
     timer->setOnError([this] { stepFailed(); });
     timers[static_cast<std::size_t>(i)] = timer;

@@ -18,10 +18,10 @@
 #include "geometry/geonote.h"
 #include "geometry/geonotemath.h"
 #include "geometry/geotrasflin.h"
+#include "geotrasftest.h"
 #include "support/gallery.h"
 #include "support/hooks.h"
 #include "support/toolwindow.h"
-#include "geotrasftest.h"
 
 using namespace geometry;
 using namespace geotest;

@@ -108,13 +108,13 @@ TEST_F(TgeoStepsTest, TheTranslationRunsOnItsTimerAndEndsOnTheImage) {
   EXPECT_EQ(w->Label2->text(), kindName(kindTranslation));
   EXPECT_EQ(w->model.state.stageXText[0][1], "9.0");
   EXPECT_EQ(w->model.state.stageYText[2][1], "-4.0");
-  for (QWidget* c : std::initializer_list<QWidget*>{w->nuova, w->cancella, w->Tabel, w->trasfuno,
-                                                    w->czoom})
+  for (QWidget* c :
+       std::initializer_list<QWidget*>{w->nuova, w->cancella, w->Tabel, w->trasfuno, w->czoom})
     EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
   EXPECT_FALSE(w->continua->isEnabled());
   // The image and its aqua letters are kept for the next frame's restore.
-  EXPECT_GT(countColour(w->planeBitmap(), QRect(screen(9, 3) - QPoint(20, 20), QSize(40, 40)), aqua),
-            0);
+  EXPECT_GT(
+      countColour(w->planeBitmap(), QRect(screen(9, 3) - QPoint(20, 20), QSize(40, 40)), aqua), 0);
   saveToGallery(w.data(), QStringLiteral("Tgeo-step-translation"));
 }
 
@@ -136,8 +136,8 @@ TEST_F(TgeoStepsTest, EachKindPartWayAndEnded) {
        },
        52, -25, -14, -34, -3.5},
       {"scaling", kindScaling, {}, 12, 22.5, 5.5, 31.5, 2},
-      {"shear", kindShear, [](Tgeoparam* d) { d->rows[shearFactorField].updown->setValue(20); },
-       42, 37, 11, 29, 4},
+      {"shear", kindShear, [](Tgeoparam* d) { d->rows[shearFactorField].updown->setValue(20); }, 42,
+       37, 11, 29, 4},
       {"symmetry", kindSymmetry,
        [](Tgeoparam* d) {
          d->radioItems[symmetryLine]->click();
@@ -182,8 +182,8 @@ TEST_F(TgeoStepsTest, TheSymmetryInASlantedLineAtEachZoom) {
     pick(1, kindSymmetry, [](Tgeoparam* d) { d->radioItems[symmetryLine]->click(); });
     EXPECT_EQ(step(), 0);
     // A' (4.62, 16.99): offsets (46, -170), a third of them at 33 %.
-    const QPoint a = z == 0 ? QPoint(f.originX + 46, f.originY - 170)
-                            : QPoint(f.originX + 15, f.originY - 57);
+    const QPoint a =
+        z == 0 ? QPoint(f.originX + 46, f.originY - 170) : QPoint(f.originX + 15, f.originY - 57);
     EXPECT_EQ(w->backingImage().pixelColor(a), aqua) << z;
   }
   saveToGallery(w.data(), QStringLiteral("Tgeo-step-symmetry-33"));

@@ -2,10 +2,10 @@
 // with the helpers that confirm its dialogs as the user does.
 #pragma once
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QCheckBox>
 #include <functional>
 
 #include "core/tabletext.h"
@@ -70,6 +70,5 @@ class TgeoTest : public ToolWindowTest<Tgeo> {
 
   ModalAnswers modals;
 };
-
 
 }  // namespace geotest
