@@ -18,6 +18,7 @@
 #include "core/windowbuilders.h"
 #include "geometry/geodialog.h"
 #include "geometry/geonote.h"
+#include "geometry/tabella.h"
 #include "graphs/figurecanvas.h"
 #include "platform/application.h"
 #include "platform/hints.h"
@@ -200,6 +201,7 @@ Tgeo::Tgeo(QWidget* owner) : Tstrumento(geoToolIndex, owner) {
   onClick(inversa, this, [this] { inversaClick(); });
   onClick(sovra, this, [this] { sovraClick(); });
   onClick(memo, this, [this] { memoClick(); });
+  onClick(Tabel, this, [this] { TabelClick(); });
   onClick(aiuto, this, [this] { aiutoClick(); });
 }
 
@@ -427,6 +429,11 @@ void Tgeo::sovraClick() {
 void Tgeo::memoClick() {
   auto* d = new Tnote(this);
   apriModale(static_cast<QDialog*>(d), nullptr);
+}
+
+// The table reads the state and changes nothing.
+void Tgeo::TabelClick() {
+  apriModale(static_cast<QDialog*>(new Tgeotab(this, model.state)), nullptr);
 }
 
 void Tgeo::pnumClick() {

@@ -56,6 +56,7 @@ class Tgeo : public Tstrumento {
   void inversaClick();
   void sovraClick();
   void memoClick();
+  void TabelClick();
   void pnumClick();
   // FormActivate: the empty plane at the first activation.
   void FormActivate() override;

@@ -116,6 +116,69 @@ TEST_F(Table, TwoTranslationsAndTheInverseSequence) {
   EXPECT_EQ(t.first.texts[0], "x = -6");
 }
 
+// The default triangle's images after each pair of steps, direct and
+// inverse, against their exact values, and the rows the table shows.
+TEST_F(Table, TheTwoStepSequencesOfTheDefaultTriangle) {
+  struct Image {
+    double ax, ay, cx, cy, area;
+    const char* rowA;
+  };
+  const struct {
+    const char* name;
+    int first, second;
+    std::function<void(GeoState&)> set;
+    Image direct, inverse;
+  } cases[] = {
+      {"translation, rotation",
+       kindTranslation,
+       kindRotation,
+       [](GeoState&) {},
+       {-0.3043, 6.2880, 8.3257, 9.5320, 23.5, "A(-0.3;6.3)"},
+       {-11.7697, 6.6623, -3.1398, 9.9063, 23.5, "A(-11.8;6.7)"}},
+      {"homothety 1.5, y = x",
+       kindHomothety,
+       kindSymmetry,
+       [](GeoState& s) { s.slot(2).symmetryMode = symmetryDiagonal; },
+       {16, 23, 5.5, 32, -52.875, "A(16.0;23.0)"},
+       {17, 22, 6.5, 31, -52.875, "A(17.0;22.0)"}},
+  };
+  const auto check = [](const GeoState& s, const Image& e, const TableRow& row) {
+    EXPECT_NEAR(s.imageX[0], e.ax, 1e-4);
+    EXPECT_NEAR(s.imageY[0], e.ay, 1e-4);
+    EXPECT_NEAR(s.imageX[2], e.cx, 1e-4);
+    EXPECT_NEAR(s.imageY[2], e.cy, 1e-4);
+    const double area = 0.5 * ((s.imageX[1] - s.imageX[0]) * (s.imageY[2] - s.imageY[0]) -
+                               (s.imageX[2] - s.imageX[0]) * (s.imageY[1] - s.imageY[0]));
+    EXPECT_NEAR(area, e.area, 1e-3);
+    EXPECT_TRUE(row.shown);
+    EXPECT_EQ(row.vertices[0], e.rowA);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.set(m.state);
+    newFigure(figureTriangle, 2);
+    choose(1, c.first);
+    choose(2, c.second);
+    run();
+    run();
+    check(m.state, c.direct, tableContents(m.state).direct2);
+    ASSERT_TRUE(steps.inversaClick());
+    run();
+    run();
+    check(m.state, c.inverse, tableContents(m.state).inverse2);
+  }
+}
+
+TEST_F(Table, ACircleShowsItsCentreAlsoAfterAMatrix) {
+  newFigure(figureCircle, 1);
+  choose(1, kindMatrix);
+  run();
+  // x' = -6 + 2 x, y' = -12 + x + 1.5 y of the centre (15, 11).
+  const TableContents t = tableContents(m.state);
+  EXPECT_EQ(t.direct1.vertices, (std::array<std::string, 4>{"A(24.0;19.5)", "", "", ""}));
+  EXPECT_EQ(t.initial.vertices[1], "");
+}
+
 TEST(TableLines, EveryKindsParameters) {
   resetSharedState();
   const std::string S = captionTexts[44];
