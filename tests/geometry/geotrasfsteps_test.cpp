@@ -167,11 +167,15 @@ TEST_F(TgeoStepsTest, EachKindPartWayAndEnded) {
     EXPECT_GT(near(screen(c.cx, c.cy), aqua), 0);
     EXPECT_EQ(w->Label2->text(), kindName(c.kind));
     EXPECT_TRUE(w->nuova->isEnabled());
+    // The centres' discs: yellow for the rotation, lime for the homothety.
+    if (c.kind == kindRotation) {
+      EXPECT_EQ(w->backingImage().pixelColor(screen(2, -2)), yellow);
+    }
+    if (c.kind == kindHomothety) {
+      EXPECT_EQ(w->backingImage().pixelColor(screen(-1, 1)), lime);
+    }
     saveToGallery(w.data(), QStringLiteral("Tgeo-step-%1").arg(c.name));
   }
-  // The rotation's yellow centre and the homothety's lime one stay drawn
-  // only in their own pictures; the last one shows the symmetry's red axis
-  // under the matrix image.
 }
 
 TEST_F(TgeoStepsTest, TheSymmetryInASlantedLineAtEachZoom) {
