@@ -20,6 +20,7 @@
 #include "combinatorics/triangolo.h"
 #include "geometry/cartesiane.h"
 #include "geometry/cubo.h"
+#include "geometry/geotrasf.h"
 #include "geometry/vettori.h"
 #include "graphs/funzeri.h"
 #include "graphs/funztrasf.h"
@@ -58,6 +59,7 @@ const std::vector<ToolFactoryEntry>& toolFactories() {
       {25, [](QWidget* owner) -> Tstrumento* { return graphs::fzeri = new graphs::Tfzeri(owner); }},
       {26, [](QWidget* owner) -> Tstrumento* { return graphs::finversa = new graphs::Tfinversa(owner); }},
       {27, [](QWidget* owner) -> Tstrumento* { return combinatorics::combina = new combinatorics::Tcombina(owner); }},
+      {34, [](QWidget* owner) -> Tstrumento* { return geometry::geo = new geometry::Tgeo(owner); }},
       {35, [](QWidget* owner) -> Tstrumento* { return geometry::uncubo = new geometry::Tuncubo(owner); }},
       {36, [](QWidget* owner) -> Tstrumento* { return combinatorics::binomio = new combinatorics::Tbinomio(owner); }},
       {37, [](QWidget* owner) -> Tstrumento* { return geometry::vector = new geometry::Tvector(owner); }},

@@ -763,6 +763,7 @@ StepOutcome GeoSteps::completeAxesStep(const PlaneFrame& plane, const PlaneTextS
   out.drawing = axes.figure;
   out.saveAxesBitmap = true;
   out.showAxesLabels = true;
+  m.controls.newAxesLabelsShown = true;
   out.xLabel = axes.xLabel;
   out.yLabel = axes.yLabel;
   out.axesLabelColour = axes.colour;
@@ -790,6 +791,8 @@ StepOutcome GeoSteps::continuaClick(const PlaneFrame& client, const PlaneTextSiz
 
   c.kindEnabled = {false, false};
   c.continuaEnabled = c.tabelEnabled = c.cancellaEnabled = false;
+  // The zoom too: a new zoom would redraw the plane under a running step.
+  c.czoomEnabled = false;
   controls.nuovaEnabled = false;
   if (st.transformCount != 2) {
     c.statusRow = noRow;
@@ -860,6 +863,19 @@ StepOutcome GeoSteps::tick(const PlaneFrame& client, const PlaneTextSizes& sizes
   out.drawing = drawFrame(st, framePoints(st), plane, sizes);
   advanceAnimation(st);
   return out;
+}
+
+void GeoSteps::abandonStep() {
+  GeoState& st = m.state;
+  GeoControls& c = m.controls;
+  controls.runningTimer = noTimer;
+  controls.nuovaEnabled = true;
+  st.startFromFigure = st.directSequence = true;
+  c.continuaEnabled = c.inversaEnabled = false;
+  c.tcontinuaShown = c.tinversaShown = false;
+  c.statusRow = noRow;
+  c.tabelEnabled = c.cancellaEnabled = c.czoomEnabled = true;
+  c.kindEnabled = {true, st.transformCount == 2};
 }
 
 bool GeoSteps::inversaClick() {

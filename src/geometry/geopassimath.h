@@ -198,6 +198,10 @@ class GeoSteps {
   StepOutcome tick(const PlaneFrame& client, const PlaneTextSizes& sizes);
   // `inversa`: refused (false) while a step runs or while it is disabled.
   bool inversaClick();
+  // A run-time error stopped the running step: no timer, the sequence
+  // back at the figure and the buttons of a completed one usable, so that
+  // `cancella` or a new figure can start again.
+  void abandonStep();
   bool stepRunning() const { return controls.runningTimer != noTimer; }
 
   StepControls controls;

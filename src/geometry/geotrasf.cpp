@@ -22,6 +22,7 @@
 #include "graphs/figurecanvas.h"
 #include "platform/application.h"
 #include "platform/hints.h"
+#include "platform/timer.h"
 #include "platform/win1252.h"
 
 namespace geometry {
@@ -148,6 +149,17 @@ Tgeo::Tgeo(QWidget* owner) : Tstrumento(geoToolIndex, owner) {
     l->hide();
   }
 
+  // The animations' timers, disabled until a step starts one.
+  static const char* const timerNames[5] = {"traslazione", "rotazione", "omotetia", "dilatazione",
+                                            "inclinazione"};
+  for (int i = 0; i < 5; ++i) {
+    auto* timer = new platform::WindowTimer(
+        timerInterval(i), [this, i] { timerTick(i); }, this);
+    timer->setObjectName(QString::fromLatin1(timerNames[i]));
+    timer->setOnError([this] { stepFailed(); });
+    timers[static_cast<std::size_t>(i)] = timer;
+  }
+
   useProgramCursor({cancella, nuova, inversa, continua, trasfuno, trasfdue, Tabel, pnum, aiuto,
                     czoom, tipi, memo});
   // The texts.
@@ -184,6 +196,7 @@ Tgeo::Tgeo(QWidget* owner) : Tstrumento(geoToolIndex, owner) {
   onSignal(trasfdue, &QComboBox::activated, this, [this] { trasfdueChange(); });
   onChange(czoom, this, [this] { czoomChange(); });
   onClick(nuova, this, [this] { nuovaClick(); });
+  onClick(continua, this, [this] { continuaClick(); });
   onClick(cancella, this, [this] { cancellaClick(); });
   onClick(inversa, this, [this] { inversaClick(); });
   onClick(sovra, this, [this] { sovraClick(); });
@@ -260,25 +273,93 @@ void Tgeo::showControls() {
   inversa->setEnabled(c.inversaEnabled);
   cancella->setEnabled(c.cancellaEnabled);
   Tabel->setEnabled(c.tabelEnabled);
-  sovra->setEnabled(model.state.figureChangeCount >= 1 && model.state.axesChangeCount >= 1);
+  nuova->setEnabled(steps.controls.nuovaEnabled);
+  sovra->setEnabled(steps.controls.sovraEnabled);
   stx->setVisible(c.newAxesLabelsShown);
   sty->setVisible(c.newAxesLabelsShown);
   Label1->setText(text(rowText(c.statusRow)));
   Label4->setText(text(rowText(c.titleRow)));
+  Label2->setText(text(steps.controls.label2Text));
+  Label3->setText(text(steps.controls.label3Text));
+  Panel1->setText(text(steps.controls.panel1Text));
+  Panel1->setVisible(steps.controls.panel1Shown);
   barsPlaced();
   tcontinua->setVisible(c.tcontinuaShown);
   tinversa->setVisible(c.tinversaShown);
 }
 
+void Tgeo::saveArea(QImage& target) {
+  // drawArea: the client above the bottom bar.
+  QPainter p(&target);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(QPoint(0, 0), backingImage(),
+              QRect(0, 0, client_.clientWidth, client_.clientHeight - client_.bottomBarHeight));
+}
+
 void Tgeo::draw(const graphs::Figure& figure, bool keep) {
   if (!figure.empty()) graphs::drawFigure(backingCanvas(), figure);
-  if (keep) {
-    // drawArea: the client above the bottom bar.
-    QPainter p(&planeBitmap());
-    p.drawImage(QPoint(0, 0), backingImage(),
-                QRect(0, 0, client_.clientWidth, client_.clientHeight - client_.bottomBarHeight));
+  if (keep) saveArea(planeBitmap());
+  update();
+}
+
+void Tgeo::applyOutcome(const StepOutcome& o) {
+  platform::Canvas& c = backingCanvas();
+  if (o.restorePlane) c.draw(0, 0, planeBitmap(), platform::CopyMode::Copy);
+  if (!o.drawing.empty()) graphs::drawFigure(c, o.drawing);
+  if (o.imageBitmapBeforeLetters) saveArea(imageBitmap());
+  if (!o.letters.empty()) graphs::drawFigure(c, o.letters);
+  if (o.savePlaneBitmap) saveArea(planeBitmap());
+  if (o.imageBitmapAfterLetters) saveArea(imageBitmap());
+  if (o.saveAxesBitmap) saveArea(axesBitmap());
+  if (o.showAxesLabels) {
+    const QColor colour = graphs::qColour(o.axesLabelColour);
+    for (QLabel* l : {stx, sty}) {
+      QPalette p = l->palette();
+      p.setColor(QPalette::WindowText, colour);
+      l->setPalette(p);
+    }
+    stx->move(o.xLabel.x, o.xLabel.y);
+    sty->move(o.yLabel.x, o.yLabel.y);
   }
   update();
+}
+
+void Tgeo::runTimers() {
+  for (int i = 0; i < 5; ++i)
+    timers[static_cast<std::size_t>(i)]->setEnabled(steps.controls.runningTimer == i);
+}
+
+void Tgeo::continuaClick() {
+  if (steps.stepRunning()) return;
+  readControls();
+  try {
+    applyOutcome(steps.continuaClick(client_, sizes_));
+  } catch (...) {
+    // An image no pixel can hold: the buttons back, then the one box.
+    stepFailed();
+    throw;
+  }
+  runTimers();
+  showControls();
+}
+
+void Tgeo::timerTick(int timer) {
+  if (steps.controls.runningTimer != timer) {
+    runTimers();
+    return;
+  }
+  const StepOutcome o = steps.tick(client_, sizes_);
+  applyOutcome(o);
+  if (o.ended) {
+    runTimers();
+    showControls();
+  }
+}
+
+void Tgeo::stepFailed() {
+  steps.abandonStep();
+  runTimers();
+  showControls();
 }
 
 void Tgeo::FormActivate() {
@@ -286,6 +367,7 @@ void Tgeo::FormActivate() {
 }
 
 void Tgeo::nuovaClick() {
+  if (steps.stepRunning()) return;
   auto* d = new Tcoordinate(this, model.state);
   if (apriModale(d) != QDialog::Accepted) return;
   readControls();
@@ -294,6 +376,7 @@ void Tgeo::nuovaClick() {
 }
 
 void Tgeo::kindChange(int slot) {
+  if (steps.stepRunning()) return;
   QComboBox* combo = slot == 2 ? trasfdue : trasfuno;
   const int item = combo->currentIndex();
   if (item < 0) return;
@@ -315,26 +398,31 @@ void Tgeo::tipiChange() {
 }
 
 void Tgeo::czoomChange() {
+  if (steps.stepRunning()) return;
   readControls();
   draw(model.czoomChange(czoom->currentIndex(), client_, sizes_), true);
   showControls();
 }
 
 void Tgeo::cancellaClick() {
+  if (steps.stepRunning()) return;
   readControls();
   draw(model.cancellaClick(client_, sizes_), true);
   showControls();
 }
 
 void Tgeo::inversaClick() {
-  model.inversaClick();
-  showControls();
+  if (steps.inversaClick()) showControls();
 }
 
 void Tgeo::sovraClick() {
+  if (!steps.controls.sovraEnabled) return;
   platform::Canvas& c = backingCanvas();
   c.draw(0, 0, axesBitmap(), platform::CopyMode::Copy);
   c.draw(0, 0, imageBitmap(), platform::CopyMode::Or);
+  // The labels of the new axes belong to their picture.
+  model.controls.newAxesLabelsShown = true;
+  showControls();
   update();
 }
 

@@ -2,14 +2,17 @@
 // the choice of the point of view, of the number of transformations and of
 // their kinds with their dialogs, the zoom, the clearing of the screen,
 // the overlay of the last two pictures, the notes and the pointer
-// read-out. The window dispatches to GeoWindowModel (geotrasfmath.h) and
-// draws what it returns into its backing picture, keeping the last
-// complete plane in planeBitmap.
+// read-out; the steps: the five animations run by their timers, the
+// immediate images and the change of axes. The window dispatches to
+// GeoWindowModel (geotrasfmath.h) and GeoSteps (geopassimath.h) and draws
+// what they return into its backing picture, keeping the last complete
+// plane in planeBitmap.
 #pragma once
 
 #include <QPointer>
 
 #include "core/strumento.h"
+#include "geometry/geopassimath.h"
 #include "geometry/geotrasfmath.h"
 
 class QComboBox;
@@ -18,6 +21,10 @@ class QLabel;
 class QLineEdit;
 class QSpinBox;
 class QToolButton;
+
+namespace platform {
+class WindowTimer;
+}
 
 namespace geometry {
 
@@ -34,6 +41,12 @@ class Tgeo : public Tstrumento {
 
   // Handlers of the controls.
   void nuovaClick();
+  // The step command: an animation starts its timer, an immediate image or
+  // a change of axes is drawn at once.
+  void continuaClick();
+  // One tick of an animation's timer (traslazione, rotazione, omotetia,
+  // dilatazione, inclinazione).
+  void timerTick(int timer);
   void kindChange(int slot);  // trasfunoChange (1), trasfdueChange (2)
   void trasfunoChange() { kindChange(1); }
   void trasfdueChange() { kindChange(2); }
@@ -58,6 +71,7 @@ class Tgeo : public Tstrumento {
   PlaneTextSizes textSizes() const { return sizes_; }
 
   GeoWindowModel model;
+  GeoSteps steps{model};
 
   // Controls, by their design names.
   QWidget* barrasotto = nullptr;
@@ -89,6 +103,8 @@ class Tgeo : public Tstrumento {
   std::array<QFrame*, 5> Bevel{};
   QLabel* stx = nullptr;
   QLabel* sty = nullptr;
+  // The animations' timers, by Timer (geopassimath.h).
+  std::array<platform::WindowTimer*, 5> timers{};
 
  protected:
   void barsPlaced() override;
@@ -102,6 +118,14 @@ class Tgeo : public Tstrumento {
   // Draws a list into the backing picture; keep: copies drawArea into
   // planeBitmap.
   void draw(const graphs::Figure& figure, bool keep);
+  // Copies drawArea into one of the bitmaps.
+  void saveArea(QImage& target);
+  // Draws a step's outcome and saves the pictures it names.
+  void applyOutcome(const StepOutcome& outcome);
+  // The running timer as the steps have it.
+  void runTimers();
+  // A run-time error stopped an animation: the buttons back.
+  void stepFailed();
 
   PlaneFrame client_;
   PlaneTextSizes sizes_;

@@ -191,6 +191,7 @@ TEST(HelpBooks, EveryToolBuiltHasItsPageInEachBookInTheWordsOfItsMenuAndButtons)
       {"Archiassociati1", {303, 18, {4, 21, 22}}},
       {"TriangolodiTartaglia1", {702, 58, {3}}},
       {"Rotazioninellospazio1", {202, 57, {0, 1, 3, 4}}},
+      {"Trasformazioni1", {201, 56, {105, 106, 107, 108, 109, 110, 111, 112, 113, 70, 4}}},
       {"Operazioni1", {821, 64, {159}}},
       {"Componenti1", {822, 65, {3, 159}}},
   };

@@ -496,4 +496,40 @@ TEST_F(Steps, ACircleShowsItsCentreOnly) {
   EXPECT_FLOAT_EQ(m.state.imageX[1], 6);
 }
 
+TEST_F(Steps, ARunningStepHoldsTheZoomAndAnAbandonedOneGivesTheButtonsBack) {
+  newFigure(2);
+  choose(1, kindTranslation);
+  choose(2, kindRotation);
+  run();
+  m.controls.czoomEnabled = true;
+  steps.continuaClick(client, {});
+  ASSERT_TRUE(steps.stepRunning());
+  EXPECT_FALSE(m.controls.czoomEnabled);  // a new zoom would redraw under the frames
+  EXPECT_FALSE(steps.controls.nuovaEnabled);
+  steps.abandonStep();
+  EXPECT_FALSE(steps.stepRunning());
+  EXPECT_TRUE(steps.controls.nuovaEnabled);
+  EXPECT_TRUE(m.controls.cancellaEnabled);
+  EXPECT_TRUE(m.controls.czoomEnabled);
+  EXPECT_EQ(m.controls.kindEnabled, (std::array<bool, 2>{true, true}));
+  EXPECT_FALSE(m.controls.continuaEnabled);
+  EXPECT_FALSE(m.controls.inversaEnabled);
+  EXPECT_FALSE(m.controls.tinversaShown);
+  EXPECT_TRUE(m.state.startFromFigure);
+  EXPECT_TRUE(m.state.directSequence);
+  // cancella starts the direct sequence again from the figure.
+  m.cancellaClick(client, {});
+  run();
+  EXPECT_EQ(stage(0, 1), "9.0;3.0");
+}
+
+TEST_F(Steps, TheNewAxesKeepTheirLabelsUntilTheScreenIsCleared) {
+  newFigure(1, 1);
+  choose(1, kindTranslation);
+  run();
+  EXPECT_TRUE(m.controls.newAxesLabelsShown);
+  m.cancellaClick(client, {});
+  EXPECT_FALSE(m.controls.newAxesLabelsShown);
+}
+
 }  // namespace

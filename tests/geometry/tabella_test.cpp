@@ -10,7 +10,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <functional>
-#include <memory>
 
 #include "core/tabletext.h"
 #include "geometry/geodialog.h"
@@ -40,7 +39,7 @@ class TgeotabTest : public ToolWindowTest<Tgeo> {
     programLifeValues() = {};
     ToolWindowTest<Tgeo>::SetUp();
     w->FormActivate();
-    steps = std::make_unique<GeoSteps>(w->model);
+    steps = &w->steps;
   }
   // A new figure of the default vertices (A (15, 11), B (10, 9), C (21, 4),
   // D (19, 9); a circle of radius 4 about A) with one or two
@@ -108,7 +107,7 @@ class TgeotabTest : public ToolWindowTest<Tgeo> {
   QString row(int captionRow) { return tableText(captionTexts, captionRow); }
 
   ModalAnswers modals;
-  std::unique_ptr<GeoSteps> steps;
+  GeoSteps* steps = nullptr;  // the window's
 };
 
 TEST_F(TgeotabTest, ANewFigureShowsItsInitialCoordinatesOnly) {
