@@ -28,6 +28,7 @@
 #include "optimisation/anvismax.h"
 #include "optimisation/camrifl.h"
 #include "optimisation/camrifr.h"
+#include "optimisation/inscribed.h"
 #include "optimisation/prisma.h"
 #include "trigonometry/associati.h"
 #include "trigonometry/disequatrig.h"
@@ -53,6 +54,7 @@ const std::vector<ToolFactoryEntry>& toolFactories() {
       {15, [](QWidget* owner) -> Tstrumento* { return calculus::latipoli = new calculus::Tlatipoli(owner); }},
       {16, [](QWidget* owner) -> Tstrumento* { return calculus::poli = new calculus::Tpoli(owner); }},
       {17, [](QWidget* owner) -> Tstrumento* { return optimisation::prism = new optimisation::Tprism(owner); }},
+      {19, [](QWidget* owner) -> Tstrumento* { return optimisation::retinsc = new optimisation::Tretinsc(owner); }},
       {21, [](QWidget* owner) -> Tstrumento* { return trigonometry::riduci = new trigonometry::Triduci(owner); }},
       {23, [](QWidget* owner) -> Tstrumento* { return calculus::trap = new calculus::Ttrap(owner); }},
       {25, [](QWidget* owner) -> Tstrumento* { return graphs::fzeri = new graphs::Tfzeri(owner); }},
