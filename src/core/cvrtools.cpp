@@ -57,6 +57,7 @@ const std::vector<ToolFactoryEntry>& toolFactories() {
       {19, [](QWidget* owner) -> Tstrumento* { return optimisation::retinsc = new optimisation::Tretinsc(owner); }},
       {21, [](QWidget* owner) -> Tstrumento* { return trigonometry::riduci = new trigonometry::Triduci(owner); }},
       {23, [](QWidget* owner) -> Tstrumento* { return calculus::trap = new calculus::Ttrap(owner); }},
+      {24, [](QWidget* owner) -> Tstrumento* { return optimisation::trinsc = new optimisation::Ttrinsc(owner); }},
       {25, [](QWidget* owner) -> Tstrumento* { return graphs::fzeri = new graphs::Tfzeri(owner); }},
       {26, [](QWidget* owner) -> Tstrumento* { return graphs::finversa = new graphs::Tfinversa(owner); }},
       {27, [](QWidget* owner) -> Tstrumento* { return combinatorics::combina = new combinatorics::Tcombina(owner); }},
