@@ -56,6 +56,7 @@ const std::vector<ToolFactoryEntry>& toolFactories() {
       {17, [](QWidget* owner) -> Tstrumento* { return optimisation::prism = new optimisation::Tprism(owner); }},
       {19, [](QWidget* owner) -> Tstrumento* { return optimisation::retinsc = new optimisation::Tretinsc(owner); }},
       {21, [](QWidget* owner) -> Tstrumento* { return trigonometry::riduci = new trigonometry::Triduci(owner); }},
+      {22, [](QWidget* owner) -> Tstrumento* { return optimisation::trainsc = new optimisation::Ttrainsc(owner); }},
       {23, [](QWidget* owner) -> Tstrumento* { return calculus::trap = new calculus::Ttrap(owner); }},
       {24, [](QWidget* owner) -> Tstrumento* { return optimisation::trinsc = new optimisation::Ttrinsc(owner); }},
       {25, [](QWidget* owner) -> Tstrumento* { return graphs::fzeri = new graphs::Tfzeri(owner); }},
