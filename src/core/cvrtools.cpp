@@ -55,6 +55,7 @@ const std::vector<ToolFactoryEntry>& toolFactories() {
       {16, [](QWidget* owner) -> Tstrumento* { return calculus::poli = new calculus::Tpoli(owner); }},
       {17, [](QWidget* owner) -> Tstrumento* { return optimisation::prism = new optimisation::Tprism(owner); }},
       {19, [](QWidget* owner) -> Tstrumento* { return optimisation::retinsc = new optimisation::Tretinsc(owner); }},
+      {20, [](QWidget* owner) -> Tstrumento* { return optimisation::rettang = new optimisation::Trettang(owner); }},
       {21, [](QWidget* owner) -> Tstrumento* { return trigonometry::riduci = new trigonometry::Triduci(owner); }},
       {22, [](QWidget* owner) -> Tstrumento* { return optimisation::trainsc = new optimisation::Ttrainsc(owner); }},
       {23, [](QWidget* owner) -> Tstrumento* { return calculus::trap = new calculus::Ttrap(owner); }},
