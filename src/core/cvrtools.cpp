@@ -54,6 +54,7 @@ const std::vector<ToolFactoryEntry>& toolFactories() {
       {15, [](QWidget* owner) -> Tstrumento* { return calculus::latipoli = new calculus::Tlatipoli(owner); }},
       {16, [](QWidget* owner) -> Tstrumento* { return calculus::poli = new calculus::Tpoli(owner); }},
       {17, [](QWidget* owner) -> Tstrumento* { return optimisation::prism = new optimisation::Tprism(owner); }},
+      {18, [](QWidget* owner) -> Tstrumento* { return optimisation::quinqu = new optimisation::Tquinqu(owner); }},
       {19, [](QWidget* owner) -> Tstrumento* { return optimisation::retinsc = new optimisation::Tretinsc(owner); }},
       {20, [](QWidget* owner) -> Tstrumento* { return optimisation::rettang = new optimisation::Trettang(owner); }},
       {21, [](QWidget* owner) -> Tstrumento* { return trigonometry::riduci = new trigonometry::Triduci(owner); }},

@@ -186,6 +186,7 @@ TEST(HelpBooks, EveryToolBuiltHasItsPageInEachBookInTheWordsOfItsMenuAndButtons)
       {"Riflessione1", {507, 37, {4}}},
       {"Rifrazione1", {508, 38, {3, 4}}},
       {"Prisma1", {509, 39, {4, 61}}},
+      {"Quadratoinnscrittoinunquadrato1", {506, 36, {62, 4}}},
       {"Rettangolodidataperimetro1", {505, 35, {64, 4}}},
       {"Trapezioinscrittoinunasemicirconferenza1", {504, 34, {63, 4}}},
       {"Triangoloinscrittoinunacirconferenza1", {503, 33, {63, 4}}},
