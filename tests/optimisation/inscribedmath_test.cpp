@@ -377,3 +377,25 @@ TEST(InscribedFigures, TheGraphBitmapHasColouredNamesAndTheAngleScale) {
   EXPECT_EQ(p.points[0], (Point{51, 297 - 102}));
   EXPECT_EQ(p.points[90], (Point{51 + 270, 297 - 102}));
 }
+
+TEST(InscribedFigures, EveryPositionOnTinyAndHugeScreensGivesFiniteNumbers) {
+  const CellMeasure m;
+  for (const Problem& p : problems()) {
+    for (int screenWidth : {0, 1, 7, 9, 7680, 20000}) {
+      SCOPED_TRACE(std::string(p.name) + " " + std::to_string(screenWidth));
+      InscribedModel model(p.record());
+      model.create(1020, 660, screenWidth);
+      EXPECT_LE(model.sposta.min, model.sposta.max + (model.sposta.max < model.sposta.min));
+      for (int v = model.sposta.min; v <= std::max(model.sposta.min, model.sposta.max);
+           v += 1 + screenWidth / 100) {
+        EXPECT_NO_THROW({
+          model.spostaClick(v);
+          model.graphBitmap(m);
+          model.paint(m);
+        }) << v;
+        for (const std::string& label : model.labels)
+          EXPECT_EQ(label.find("nan"), std::string::npos);
+      }
+    }
+  }
+}
