@@ -21,7 +21,6 @@ namespace {
 const QColor white(255, 255, 255);
 const QColor lime(0, 255, 0);
 const QColor aqua(0, 255, 255);
-const QColor yellow(255, 255, 0);
 
 // What each window shows, from its design and closed forms.
 struct Expected {
