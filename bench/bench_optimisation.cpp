@@ -2,7 +2,10 @@
 // (a key or an up-down click): the recompute, the labels and the drawing as
 // the windows do it: the reflection and the refraction draw both bitmaps
 // anew, the prism its figure, the viewing angle only its moving parts over
-// the bitmaps. Each figure is printed beside the budget of one frame, 16 ms.
+// the bitmaps, the inscribed figures their graph bitmap and the figure over
+// the cleared half. An activation of an inscribed figure draws its graph
+// bitmap as well. Each figure is printed beside the budget of one frame,
+// 16 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,7 +15,13 @@
 #include "optimisation/anvismaxmath.h"
 #include "optimisation/camriflmath.h"
 #include "optimisation/camrifrmath.h"
+#include "optimisation/inscribedmath.h"
 #include "optimisation/prismamath.h"
+#include "optimisation/qusuqumath.h"
+#include "optimisation/retinscrittomath.h"
+#include "optimisation/rettangolomath.h"
+#include "optimisation/trainscrittomath.h"
+#include "optimisation/trinscrittomath.h"
 #include "platform/canvas.h"
 
 using namespace optimisation;
@@ -102,8 +111,51 @@ void BM_ViewingAngleStep(benchmark::State& state) {
   state.SetLabel(budget);
 }
 
+// The problems by their order in the menu.
+const InscribedProblem& inscribed(std::int64_t i) {
+  using Record = const InscribedProblem& (*)();
+  static const Record records[] = {retinscrittoProblem, trinscrittoProblem, trainscrittoProblem,
+                                   rettangoloProblem, qusuquProblem};
+  return records[i]();
+}
+
+// A step: the recompute, the labels, the graph bitmap and the figure.
+void BM_InscribedStep(benchmark::State& state) {
+  Window w;
+  InscribedModel model(inscribed(state.range(0)));
+  model.create(clientW, clientH, 1920);
+  graphs::drawFigure(w.gr, model.graphBitmap(w.measure));
+  const Arrow plus = model.frame().keys == StepKeys::UpDown ? Arrow::Up : Arrow::Right;
+  const Arrow minus = plus == Arrow::Up ? Arrow::Down : Arrow::Left;
+  int n = 0;
+  for (auto _ : state) {
+    model.keyDown(nextArrow(n, plus, minus));
+    w.win.draw(model.split().graphAt().x, 0, w.graph);
+    graphs::drawFigure(w.win, model.paint(w.measure));
+    benchmark::DoNotOptimize(model.labels.back().data());
+  }
+  state.SetLabel(budget);
+}
+
+// An activation: the graph bitmap drawn, the half cleared, the paint.
+void BM_InscribedActivation(benchmark::State& state) {
+  Window w;
+  InscribedModel model(inscribed(state.range(0)));
+  model.create(clientW, clientH, 1920);
+  for (auto _ : state) {
+    graphs::drawFigure(w.gr, model.graphBitmap(w.measure));
+    w.win.draw(model.split().graphAt().x, 0, w.graph);
+    graphs::drawFigure(w.win, model.clearFigureHalf());
+    graphs::drawFigure(w.win, model.paint(w.measure));
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel(budget);
+}
+
 }  // namespace
 
+BENCHMARK(BM_InscribedStep)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InscribedActivation)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReflectionStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefractionStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrismStep)->Unit(benchmark::kMillisecond);

@@ -29,6 +29,7 @@
 #include "optimisation/anvismax.h"
 #include "optimisation/camrifl.h"
 #include "optimisation/camrifr.h"
+#include "optimisation/inscribed.h"
 #include "optimisation/prisma.h"
 #include "trigonometry/associati.h"
 #include "trigonometry/disequatrig.h"
@@ -54,8 +55,13 @@ const std::vector<ToolFactoryEntry>& toolFactories() {
       {15, [](QWidget* owner) -> Tstrumento* { return calculus::latipoli = new calculus::Tlatipoli(owner); }},
       {16, [](QWidget* owner) -> Tstrumento* { return calculus::poli = new calculus::Tpoli(owner); }},
       {17, [](QWidget* owner) -> Tstrumento* { return optimisation::prism = new optimisation::Tprism(owner); }},
+      {18, [](QWidget* owner) -> Tstrumento* { return optimisation::quinqu = new optimisation::Tquinqu(owner); }},
+      {19, [](QWidget* owner) -> Tstrumento* { return optimisation::retinsc = new optimisation::Tretinsc(owner); }},
+      {20, [](QWidget* owner) -> Tstrumento* { return optimisation::rettang = new optimisation::Trettang(owner); }},
       {21, [](QWidget* owner) -> Tstrumento* { return trigonometry::riduci = new trigonometry::Triduci(owner); }},
+      {22, [](QWidget* owner) -> Tstrumento* { return optimisation::trainsc = new optimisation::Ttrainsc(owner); }},
       {23, [](QWidget* owner) -> Tstrumento* { return calculus::trap = new calculus::Ttrap(owner); }},
+      {24, [](QWidget* owner) -> Tstrumento* { return optimisation::trinsc = new optimisation::Ttrinsc(owner); }},
       {25, [](QWidget* owner) -> Tstrumento* { return graphs::fzeri = new graphs::Tfzeri(owner); }},
       {26, [](QWidget* owner) -> Tstrumento* { return graphs::finversa = new graphs::Tfinversa(owner); }},
       {27, [](QWidget* owner) -> Tstrumento* { return combinatorics::combina = new combinatorics::Tcombina(owner); }},

@@ -46,7 +46,7 @@ TTextTable mainMenuTexts(
         {"&Trapezio inscritto in una semicirconferenza",
          "&Trapezium inscribed in a semi-circumference",
          "&Trapèze inscrit dans une demi-circonférence"},  // 34
-        {"R&ettangolo di dato perimetro", "R&ectange of given perimeter",
+        {"R&ettangolo di dato perimetro", "R&ectangle of given perimeter",
          "R&ectangle de périmètre donné"},  // 35
         {"&Quadrato inscritto in un quadrato", "Square inscribed in a square",
          "&Carré inscrit dans un carré"},  // 36

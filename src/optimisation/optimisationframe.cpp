@@ -76,7 +76,7 @@ Figure graphFrame(const Split& split, const AxisNames& names, const TextMeasure&
                              {split.graphWidth(), split.graphHeight()}));
   p.push_back(polylineShape(white, {{o.x, top}, o, {right, o.y}}));
   p.push_back(transparentText({W / 20 - 2 * measure.width("a", names.quantityFont), top},
-                              names.quantity, white, names.quantityFont));
+                              names.quantity, names.quantityColour, names.quantityFont));
   p.push_back(transparentText({right, o.y}, names.variable, white, names.variableFont));
   p.push_back(graphs::arrowShape(white, white, {o.x, top}, 0, -1));
   p.push_back(graphs::arrowShape(white, white, {right, o.y}, 1, 0));

@@ -124,6 +124,7 @@ struct AxisNames {
   TextFont quantityFont;
   std::string variable;
   TextFont variableFont;
+  Colour quantityColour = Colour::white;
 };
 Figure graphFrame(const Split& split, const AxisNames& names, const TextMeasure& measure);
 

@@ -164,10 +164,11 @@ void OptimisationWindow::statusLabelAt(int left) {
 
 void OptimisationWindow::makeBitmaps() {
   const Split s{W(), H()};
-  if (bitmapCount() >= 1)
+  const int figures = hasFigureBitmap() ? 1 : 0;
+  if (figures && bitmapCount() >= 1)
     figureBitmap() = platform::makeBitmap(std::max(1, s.figureWidth()),
                                           std::max(1, s.figureHeight()), colours::black);
-  if (bitmapCount() >= 2)
+  if (frame_.graph && bitmapCount() > figures)
     graphBitmap() = platform::makeBitmap(std::max(1, s.graphWidth()), std::max(1, s.graphHeight()),
                                          colours::black);
 }
@@ -181,8 +182,9 @@ void OptimisationWindow::drawInto(QImage& target, const Figure& figure) {
 void OptimisationWindow::drawBitmapsOnWindow() {
   if (!hasBackingCanvas() && backingImage().isNull()) return;
   platform::Canvas& c = backingCanvas();
-  if (bitmapCount() >= 1 && !figureBitmap().isNull()) c.draw(0, 0, figureBitmap());
-  if (bitmapCount() >= 2 && !graphBitmap().isNull()) {
+  const int figures = hasFigureBitmap() ? 1 : 0;
+  if (figures && bitmapCount() >= 1 && !figureBitmap().isNull()) c.draw(0, 0, figureBitmap());
+  if (frame_.graph && bitmapCount() > figures && !graphBitmap().isNull()) {
     const Point at = Split{W(), H()}.graphAt();
     c.draw(at.x, at.y, graphBitmap());
   }

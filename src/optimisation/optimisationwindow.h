@@ -54,9 +54,11 @@ class OptimisationWindow : public Tstrumento {
   virtual void ricalcola() = 0;
 
   // The bitmaps: the figure (W div 2 x H) and the graph (W div 2 x
-  // H div 2); a one-bitmap tool has the figure only. Empty after the close.
+  // H div 2); a one-bitmap tool has the graph only, or the figure only when
+  // it has no graph (Tprism). Empty after the close.
+  bool hasFigureBitmap() const { return frame_.bitmaps == 2 || !frame_.graph; }
   QImage& figureBitmap() { return bitmap(0); }
-  QImage& graphBitmap() { return bitmap(1); }
+  QImage& graphBitmap() { return bitmap(hasFigureBitmap() ? 1 : 0); }
 
   // Controls of every tool.
   QWidget* barrasotto = nullptr;  // ControlBar1 in Tprism

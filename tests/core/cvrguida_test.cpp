@@ -51,10 +51,10 @@ TEST(HelpViewer, PagesOfTheBuiltInBooksAndANoticeForAMissingTopic) {
   resetSharedState();
   for (const char* file : {"Calvora.HLP", "Calvoran.hlp", "Calvorane.hlp"}) {
     EXPECT_FALSE(helpPagePath(QLatin1String(file), 0).isEmpty()) << file;
-    for (int topic :
-         {101, 102, 103, 104, 201, 202, 301, 302, 303, 304, 305, 402, 403,  404,  405, 406, 407,
-          408, 409, 501, 507, 508, 509, 601, 604, 606, 608, 701, 702, 704,  801,  802, 803, 804,
-          805, 806, 807, 808, 809, 821, 822, 901, 905, 907, 908, 910, 4011, 4012, 4013})
+    for (int topic : {101, 102, 103, 104, 201, 202, 301, 302, 303, 304,  305,  402, 403, 404,
+                      405, 406, 407, 408, 409, 501, 502, 503, 504, 505,  506,  507, 508, 509,
+                      601, 604, 606, 608, 701, 702, 704, 801, 802, 803,  804,  805, 806, 807,
+                      808, 809, 821, 822, 901, 905, 907, 908, 910, 4011, 4012, 4013})
       EXPECT_FALSE(helpPagePath(QLatin1String(file), topic).isEmpty()) << file << topic;
   }
   EXPECT_TRUE(helpPagePath(QStringLiteral("Calvoran.hlp"), 4014).isEmpty());
@@ -186,6 +186,11 @@ TEST(HelpBooks, EveryToolBuiltHasItsPageInEachBookInTheWordsOfItsMenuAndButtons)
       {"Riflessione1", {507, 37, {4}}},
       {"Rifrazione1", {508, 38, {3, 4}}},
       {"Prisma1", {509, 39, {4, 61}}},
+      {"Quadratoinnscrittoinunquadrato1", {506, 36, {62, 4}}},
+      {"Rettangolodidataperimetro1", {505, 35, {64, 4}}},
+      {"Trapezioinscrittoinunasemicirconferenza1", {504, 34, {63, 4}}},
+      {"Triangoloinscrittoinunacirconferenza1", {503, 33, {63, 4}}},
+      {"Rettangoloinscrittoinunacirconferenza1", {502, 32, {63, 4}}},
       {"Funzioni1", {301, 16, {0, 1, 3, 4, 7, 8, 9, 10, 11, 12}}},
       {"Riduzionequadrante1", {302, 17, {4, 19, 20, 21, 22}}},
       {"Archiassociati1", {303, 18, {4, 21, 22}}},
