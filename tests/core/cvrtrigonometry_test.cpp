@@ -6,6 +6,7 @@
 
 #include "cvr_fixture.h"
 #include "trigonometry/disequatrig.h"
+#include "trigonometry/equasecgrado.h"
 #include "trigonometry/equatrig.h"
 
 namespace {
@@ -39,4 +40,14 @@ TEST_F(MainWindowTest, TheElementarySolversOpenDrawnAt25) {
   QApplication::processEvents();
   EXPECT_EQ(equa->sposta->value(), 40);
   EXPECT_EQ(equa->model.alpha(), 40);
+}
+
+TEST_F(MainWindowTest, TheQuadraticEquationsOpenDrawnWithTheStartCoefficients) {
+  Tcalvorum* w = makeFrame();
+  auto* equa = openFromMenu<trigonometry::Tequasecondogrado>(w, "Equazionidi2secondogrado1");
+  ASSERT_NE(equa, nullptr);
+  EXPECT_EQ(equa, trigonometry::equasecondogrado.data());
+  EXPECT_FALSE(equa->redraw().pending());
+  EXPECT_TRUE(equa->ToolBar1->isVisibleTo(equa));
+  EXPECT_EQ(equa->result().constructions.size(), 2u);
 }
