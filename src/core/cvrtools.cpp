@@ -30,6 +30,7 @@
 #include "optimisation/camrifr.h"
 #include "optimisation/prisma.h"
 #include "trigonometry/associati.h"
+#include "trigonometry/disequasecgrado.h"
 #include "trigonometry/disequatrig.h"
 #include "trigonometry/equasecgrado.h"
 #include "trigonometry/equatrig.h"
@@ -60,6 +61,7 @@ const std::vector<ToolFactoryEntry>& toolFactories() {
       {26, [](QWidget* owner) -> Tstrumento* { return graphs::finversa = new graphs::Tfinversa(owner); }},
       {27, [](QWidget* owner) -> Tstrumento* { return combinatorics::combina = new combinatorics::Tcombina(owner); }},
       {28, [](QWidget* owner) -> Tstrumento* { return trigonometry::equasecondogrado = new trigonometry::Tequasecondogrado(owner); }},
+      {29, [](QWidget* owner) -> Tstrumento* { return trigonometry::disequasecondogrado = new trigonometry::Tdisequasecondogrado(owner); }},
       {35, [](QWidget* owner) -> Tstrumento* { return geometry::uncubo = new geometry::Tuncubo(owner); }},
       {36, [](QWidget* owner) -> Tstrumento* { return combinatorics::binomio = new combinatorics::Tbinomio(owner); }},
       {37, [](QWidget* owner) -> Tstrumento* { return geometry::vector = new geometry::Tvector(owner); }},

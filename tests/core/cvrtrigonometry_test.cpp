@@ -4,7 +4,9 @@
 #include <QSpinBox>
 #include <QToolBar>
 
+#include "core/vgeneraleb.h"
 #include "cvr_fixture.h"
+#include "trigonometry/disequasecgrado.h"
 #include "trigonometry/disequatrig.h"
 #include "trigonometry/equasecgrado.h"
 #include "trigonometry/equatrig.h"
@@ -50,4 +52,17 @@ TEST_F(MainWindowTest, TheQuadraticEquationsOpenDrawnWithTheStartCoefficients) {
   EXPECT_FALSE(equa->redraw().pending());
   EXPECT_TRUE(equa->ToolBar1->isVisibleTo(equa));
   EXPECT_EQ(equa->result().constructions.size(), 2u);
+}
+
+TEST_F(MainWindowTest, TwoCoefficientSolversShareTheCoefficientsTheLastCreationWrote) {
+  Tcalvorum* w = makeFrame();
+  auto* equa = openFromMenu<trigonometry::Tequasecondogrado>(w, "Equazionidi2secondogrado1");
+  ASSERT_NE(equa, nullptr);
+  equa->pa->setValue(300);
+  EXPECT_EQ(coefValueA, 3.0L);
+  auto* disequa = openFromMenu<trigonometry::Tdisequasecondogrado>(w, "Disquazionidisecondogrado1");
+  ASSERT_NE(disequa, nullptr);
+  EXPECT_FALSE(disequa->redraw().pending());
+  EXPECT_EQ(coefValueA, 1.0L);  // the new window's creation
+  EXPECT_EQ(disequa->result().labels[2], "sin x <= 0.50   U   sin x = 1.00");
 }
