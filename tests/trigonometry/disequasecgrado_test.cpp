@@ -22,7 +22,6 @@ const QColor blue(0, 0, 255);
 const QColor red(255, 0, 0);
 const QColor aqua(0, 255, 255);
 const QColor white(255, 255, 255);
-const QColor silver(192, 192, 192);
 
 class TdisequasecondogradoTest : public ToolWindowTest<Tdisequasecondogrado> {
  protected:

@@ -24,7 +24,6 @@ const QColor lime(0, 255, 0);
 const QColor blue(0, 0, 255);
 const QColor red(255, 0, 0);
 const QColor fuchsia(255, 0, 255);
-const QColor aqua(0, 255, 255);
 const QColor silver(192, 192, 192);
 
 class TequasecondogradoTest : public ToolWindowTest<Tequasecondogrado> {
