@@ -32,7 +32,9 @@
 #include "optimisation/inscribed.h"
 #include "optimisation/prisma.h"
 #include "trigonometry/associati.h"
+#include "trigonometry/disequasecgrado.h"
 #include "trigonometry/disequatrig.h"
+#include "trigonometry/equasecgrado.h"
 #include "trigonometry/equatrig.h"
 #include "trigonometry/funztrig.h"
 #include "trigonometry/riduzione.h"
@@ -65,6 +67,8 @@ const std::vector<ToolFactoryEntry>& toolFactories() {
       {25, [](QWidget* owner) -> Tstrumento* { return graphs::fzeri = new graphs::Tfzeri(owner); }},
       {26, [](QWidget* owner) -> Tstrumento* { return graphs::finversa = new graphs::Tfinversa(owner); }},
       {27, [](QWidget* owner) -> Tstrumento* { return combinatorics::combina = new combinatorics::Tcombina(owner); }},
+      {28, [](QWidget* owner) -> Tstrumento* { return trigonometry::equasecondogrado = new trigonometry::Tequasecondogrado(owner); }},
+      {29, [](QWidget* owner) -> Tstrumento* { return trigonometry::disequasecondogrado = new trigonometry::Tdisequasecondogrado(owner); }},
       {34, [](QWidget* owner) -> Tstrumento* { return geometry::geo = new geometry::Tgeo(owner); }},
       {35, [](QWidget* owner) -> Tstrumento* { return geometry::uncubo = new geometry::Tuncubo(owner); }},
       {36, [](QWidget* owner) -> Tstrumento* { return combinatorics::binomio = new combinatorics::Tbinomio(owner); }},

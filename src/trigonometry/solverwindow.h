@@ -64,7 +64,7 @@ class SolverWindow : public Tstrumento {
   QLabel* Panel2 = nullptr;
   QWidget* Panel1 = nullptr;
   // LabelN of the result panel (null where the member has none).
-  std::array<QLabel*, 15> Label{};
+  std::array<QLabel*, 17> Label{};
 
  protected:
   // A control of the member in ToolBar1, after funzt.
@@ -83,6 +83,13 @@ class SolverWindow : public Tstrumento {
   void showLabel(int n, bool visible);
   // Panel2 names the function.
   void showFunctionName(int functionIndex);
+  // Panel2 shows the equation or inequality (wide enough for it).
+  void showEquation(const std::string& text);
+  // The result panel's background (black unless the member says).
+  void setPanelColour(QColor colour);
+  // ToolBar1 without funzt and aggiorna (after finishFrame): the solvers
+  // of one fixed function.
+  void hideFunctionChoice();
 
   // The member's flag: true, with the flag cleared, when a full redraw runs
   // now.

@@ -182,6 +182,8 @@ TEST(HelpBooks, EveryToolBuiltHasItsPageInEachBookInTheWordsOfItsMenuAndButtons)
       {"Esempi1", {701, 48, {3}}},
       {"Equazionielementari1", {305, 19, {82, 21, 3, 4}}},
       {"Disequazionielementari1", {304, 21, {82, 21, 3, 4}}},
+      {"Equazionidi2secondogrado1", {306, 20, {82, 3, 4, 73}}},
+      {"Disquazionidisecondogrado1", {308, 49, {82, 3, 4, 73}}},
       {"Angolodivisionemassima1", {501, 31, {4}}},
       {"Riflessione1", {507, 37, {4}}},
       {"Rifrazione1", {508, 38, {3, 4}}},
