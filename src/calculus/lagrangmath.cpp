@@ -1,5 +1,7 @@
 #include "calculus/lagrangmath.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "calculus/superficiemath.h"
@@ -21,9 +23,20 @@ Point screenPoint(const PlotFrame& fr, double px, double py) {
           clampedPixel(fr.originY - std::nearbyint(py))};
 }
 
+// 2 decimals cut to 10 characters, never through a digit before the point.
 std::string cut10(double v) {
-  return graphs::cutText(graphs::fixedText(v, 2), 10);
+  return graphs::panelNumber(v, 2, 10);
 }
+
+// A slope that a Single holds.
+bool singleRange(double v) {
+  return std::fabs(v) <= FLT_MAX;
+}
+
+// An interval wider than this many coarse steps of the tangent is crossed
+// in that many: the abscissa then advances by a fixed share of the
+// interval, so that the animation ends whatever the ends.
+constexpr double maxCoarseTicks = 20000;
 
 }  // namespace
 
@@ -86,7 +99,7 @@ LagrangeSecant lagrangeSecant(const PlotFrame& fr, Single a, Single b, const gra
                by = static_cast<double>(fb.value) * fr.scalaY;
   if (!(bx > ax)) return s;
   const double k = (by - ay) / (bx - ax);
-  if (!std::isfinite(k)) return s;
+  if (!singleRange(k)) return s;
   s.ok = true;
   s.k = static_cast<Single>(k);
   const Point A = screenPoint(fr, ax, ay), B = screenPoint(fr, bx, by);
@@ -103,6 +116,7 @@ LagrangeSecant lagrangeSecant(const PlotFrame& fr, Single a, Single b, const gra
 void LagrangeAnimation::start(Single a, Single b, Single k) {
   running_ = true;
   x_ = a;
+  a_ = a;
   b_ = b;
   k_ = k;
   armed_ = true;
@@ -123,20 +137,26 @@ LagrangeTick LagrangeAnimation::tick(const PlotFrame& fr, const graphs::Evaluato
     return t;
   }
   const Single x = static_cast<Single>(x_);
+  // The abscissas the engine reads, x - 0.001 and x + 0.001 held in Singles:
+  // far from 0 they lie closer or further apart than 0.002, or coincide,
+  // and the slope is taken over the distance they really have.
+  const Single xL = x - 0.001f;
+  const Single xR = x + 0.001f;
   const Sample c = f(x);
-  const Sample l = f(x - 0.001f);
-  const Sample r = f(x + 0.001f);
+  const Sample l = f(xL);
+  const Sample r = f(xR);
   const double px = static_cast<double>(x) * fr.scalaX;
   const double py = static_cast<double>(c.value) * fr.scalaY;
   const double yL = static_cast<double>(l.value) * fr.scalaY;
   const double yR = static_cast<double>(r.value) * fr.scalaY;
-  const double sd = (yR - yL) * 500;
-  const Single s = static_cast<Single>(sd);
+  const double span = static_cast<double>(xR) - static_cast<double>(xL);
+  const double sd = span > 0 ? (yR - yL) / span : NAN;
+  const bool ok = c.ok && l.ok && r.ok && std::isfinite(py) && singleRange(sd);
+  const Single s = ok ? static_cast<Single>(sd) : 0.0f;
   if (first_) {
     previousSlope_ = s;
     first_ = false;
   }
-  const bool ok = c.ok && l.ok && r.ok && std::isfinite(py) && std::isfinite(sd);
   const bool visible =
       ok && graphs::visibleSample(s, previousSlope_, true, fr.clientHeight, -3, fr.scalaY);
   if (visible && previousVisible_) {
@@ -175,7 +195,13 @@ LagrangeTick LagrangeAnimation::tick(const PlotFrame& fr, const graphs::Evaluato
   }
   previousSlope_ = s;
   previousVisible_ = visible;
-  x_ += static_cast<double>(step_) / std::max(1, fr.unitaGriglia);
+  // Pixels per unit of the advance: the grid unit, fewer on an interval
+  // too wide for maxCoarseTicks coarse steps.
+  const double width = static_cast<double>(b_) - static_cast<double>(a_);
+  const double unit =
+      std::min(static_cast<double>(std::max(1, fr.unitaGriglia)), 0.5 * maxCoarseTicks / width);
+  const double next = x_ + static_cast<double>(step_) / unit;
+  x_ = next > x_ ? next : INFINITY;  // no progress left: the next tick ends
   ++ticksSince_;
   if (ticksSince_ > 10) armed_ = true;
   return t;

@@ -71,7 +71,9 @@ class LagrangeAnimation {
   void start(Single a, Single b, Single k);
   // One tick: the tangent at xValue, the step to the next abscissa. The
   // abscissa advances in double; a tick whose gap is already below 0.0005
-  // takes the coarse step 0.5, so the animation always ends.
+  // takes the coarse step 0.5, and an interval wider than 20000 coarse
+  // steps is crossed in 20000 of them (the fine steps in proportion), so
+  // the animation always ends.
   LagrangeTick tick(const graphs::PlotFrame& frame, const graphs::Evaluator& f);
 
   bool running() const { return running_; }
@@ -85,6 +87,7 @@ class LagrangeAnimation {
  private:
   bool running_ = false;
   double x_ = 0;
+  Single a_ = 0;
   Single b_ = 0;
   Single k_ = 0;
   Single step_ = 0.5f;  // keeps its value between animations

@@ -111,6 +111,10 @@ StripOutcome runStrips(const StripJob& job) {
         break;
     }
   };
+  if (!std::isfinite(a) || !std::isfinite(b)) {  // no strip can be counted
+    out.computable = false;
+    return out;
+  }
   if (!(b > a)) {  // no sample
     if (job.kind == StripKind::mean) {
       out.defined = false;
