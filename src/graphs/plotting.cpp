@@ -111,8 +111,9 @@ AxesPicture axesPicture(const PlotFrame& f, bool grid) {
 std::string coordinateText(const PlotFrame& f, int px, int py, int decimals) {
   const Single x = static_cast<Single>(px - f.originX) / f.scalaX;
   const Single y = static_cast<Single>(f.originY - py) / f.scalaY;
-  return "x = " + cutText(fixedText(x, decimals), 5) +
-         " ; y = " + cutText(fixedText(y, decimals), 5);
+  // Five characters each, but a cut never goes through the whole digits.
+  return "x = " + platform::fixedCutDecimals(x, decimals, 5) +
+         " ; y = " + platform::fixedCutDecimals(y, decimals, 5);
 }
 
 std::array<Point, 3> arrowHead(Point tip, int dx, int dy, int back) {

@@ -116,6 +116,9 @@ TEST(Plotting, ReadOutCutsEachNumberToFiveCharacters) {
   EXPECT_EQ(coordinateText(f, 2000 - 1234, 13000 - 12345), "x = -12.3 ; y = 123.4");
   EXPECT_EQ(coordinateText(f, 2000, 13000), "x = 0.00 ; y = 0.00");
   EXPECT_EQ(coordinateText(f, 2150, 13000, 3), "x = 1.500 ; y = 0.000");
+  // Far from the origin the decimals go, the whole digits never.
+  EXPECT_EQ(coordinateText(f, 2000 + 12345600, 13000 - 1234500), "x = 123456 ; y = 12345");
+  EXPECT_EQ(coordinateText(f, 2000 - 1234560, 13000), "x = -12345 ; y = 0.00");
 }
 
 TEST(Plotting, ArrowHeadCorners) {
