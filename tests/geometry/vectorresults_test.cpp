@@ -216,3 +216,22 @@ TEST_F(CartesResults, ModulusAndAngleOrComponentsInEveryQuadrant) {
 
 }  // namespace
 }  // namespace geometry
+
+namespace geometry {
+namespace {
+
+// Three frames in every four half steps (Round(t) odd at t = 1, 3, 5, ...),
+// the last one at the goal s - o; a long slide counts whole halves.
+TEST(VectorSlide, FramesOfALongSlide) {
+  const std::vector<SlideFrame> f = slideFrames({3000, 2000}, -1000, 400);
+  ASSERT_EQ(f.size(), 1500u);
+  EXPECT_FLOAT_EQ(f.back().t, 1000);
+  EXPECT_EQ(f.back().at, (Point{4000, 1600}));
+  // o t / D at t = 0.5, 1.5, 3.5: (-0.5, 0.2), (-1.5, 0.6), (-3.5, 1.4).
+  EXPECT_EQ(f[0].at, (Point{3000, 2000}));
+  EXPECT_EQ(f[1].at, (Point{3002, 1999}));
+  EXPECT_EQ(f[4].at, (Point{3004, 1999}));
+}
+
+}  // namespace
+}  // namespace geometry
