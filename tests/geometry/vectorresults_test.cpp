@@ -155,6 +155,26 @@ TEST_F(VectorResults, ComponentsAlongTwoLines) {
   }
 }
 
+// V0 (200, 0) from (100, 550) on lines at 60 and 120 degrees: the
+// components (100, -173) and (100, 173) (y downward). Along 60 degrees the
+// crossing is at (200, 723), below the window: the message; at zoom 2 it is
+// at (352, 512) and both components show, of the same length.
+TEST_F(VectorResults, ComponentsOutsideTheWindowShowOnceZoomed) {
+  m.layer.showSequence = true;
+  VectorRun run = byDialog(m, componentsOp, {10, 5, 20, 0, 40, 30, 10, 130}, 60, 120);
+  EXPECT_TRUE(arrows(run.after).empty());
+  EXPECT_TRUE(m.noteVisible);
+  run = m.zoomClick();
+  EXPECT_FALSE(m.noteVisible);
+  EXPECT_EQ(m.labels[0], "V = 20.000");
+  EXPECT_EQ(m.labels[1], "V = 20.000");
+  const auto a = arrows(run.after);
+  ASSERT_EQ(a.size(), 2u);
+  EXPECT_EQ(a[0].first, (Point{302, 425}));  // Z(100, 550)
+  EXPECT_EQ(a[0].second, (Point{352, 512}));  // Z(200, 723): 511.5 to even
+  EXPECT_EQ(a[1].second, (Point{352, 338}));  // Z(200, 377): 338.5 to even
+}
+
 // The Cartesian tool: vectors from the centre (504, 300), y upward.
 class CartesResults : public ::testing::Test {
  protected:
