@@ -24,8 +24,10 @@ Vec turned(const Vec& v, int axis, double phi) {
   const double c = std::cos(phi), s = std::sin(phi);
   const int i = (axis + 1) % 3, j = (axis + 2) % 3;
   Vec r = v;
-  r[static_cast<std::size_t>(i)] = c * v[static_cast<std::size_t>(i)] - s * v[static_cast<std::size_t>(j)];
-  r[static_cast<std::size_t>(j)] = s * v[static_cast<std::size_t>(i)] + c * v[static_cast<std::size_t>(j)];
+  r[static_cast<std::size_t>(i)] =
+      c * v[static_cast<std::size_t>(i)] - s * v[static_cast<std::size_t>(j)];
+  r[static_cast<std::size_t>(j)] =
+      s * v[static_cast<std::size_t>(i)] + c * v[static_cast<std::size_t>(j)];
   return r;
 }
 
