@@ -264,6 +264,37 @@ TEST_F(CartesResults, ModulusAndAngleOrComponentsInEveryQuadrant) {
   }
 }
 
+// Drawn with the mouse: moduli with 2 decimals, a tip released outside the
+// window kept where it was released.
+TEST_F(CartesResults, MouseVectorsToTheCornerAndBeyondTheWindow) {
+  struct Case {
+    Point tip0, tip1;
+    const char *v0, *v1, *sum, *product;
+  };
+  const Case cases[] = {
+      {{1007, 599},
+       {-200, 700},
+       "V0(503; -299) = 585.16",
+       "V1(-704; -400) = 809.70",
+       "R = (-201; -699) = 727",
+       "R = -411696"},
+      {{505, 299}, {501, 296}, "V0(1; 1) = 1.41", "V1(-3; 4) = 5.00", "R = (-2; 5) = 5", "R = 7"},
+  };
+  for (const Case& c : cases) {
+    for (int op : {cartesResultant, cartesProduct}) {
+      m.startMouseInput(op);
+      m.press(c.tip0.x, c.tip0.y);
+      m.release(c.tip0.x, c.tip0.y);
+      m.press(c.tip1.x, c.tip1.y);
+      m.release(c.tip1.x, c.tip1.y);
+      EXPECT_EQ(m.labels[0], c.v0);
+      EXPECT_EQ(m.labels[1], c.v1);
+      m.result();
+      EXPECT_EQ(m.labels[2], op == cartesResultant ? c.sum : c.product) << c.v0;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace geometry
 
