@@ -319,13 +319,14 @@ bool parallelVectors(int dx0, int dy0, int dx1, int dy1) {
 
 std::vector<SlideFrame> slideFrames(Point s, int ox, int oy) {
   std::vector<SlideFrame> frames;
-  const int d = std::max(std::abs(ox), std::abs(oy));
-  Single t = 0;
-  while (static_cast<Single>(d) > t) {
-    t += 0.5f;
+  const std::int64_t d = std::max(std::llabs(ox), std::llabs(oy));
+  // t = k / 2 counted in whole halves: a Single summed by 0.5 stops growing
+  // at 2^23, and the loop would never end for a longer slide.
+  for (std::int64_t k = 1; k <= 2 * d; ++k) {
+    const long double t = k / 2.0L;
     const Point p{s.x - RoundInt(static_cast<long double>(ox) * t / d),
                   s.y - RoundInt(static_cast<long double>(oy) * t / d)};
-    if (platform::Round(t) % 2 == 0) frames.push_back({t, p});
+    if (platform::Round(t) % 2 == 0) frames.push_back({static_cast<Single>(t), p});
   }
   return frames;
 }
