@@ -45,6 +45,16 @@ graphs::Colour ink(Colour c) {
       return graphs::Colour::lime;
     case Colour::blue:
       return graphs::Colour::blue;
+    case Colour::red:
+      return graphs::Colour::red;
+    case Colour::fuchsia:
+      return graphs::Colour::fuchsia;
+    case Colour::purple:
+      return graphs::Colour::purple;
+    case Colour::navy:
+      return graphs::Colour::navy;
+    case Colour::maroon:
+      return graphs::Colour::maroon;
   }
   return graphs::Colour::white;
 }

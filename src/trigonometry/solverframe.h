@@ -29,7 +29,21 @@ inline constexpr int sineIndex = 0;
 inline constexpr int cosineIndex = 1;
 inline constexpr int tangentIndex = 2;
 
-enum class Colour { black, white, gray, silver, aqua, yellow, lime, blue };
+enum class Colour {
+  black,
+  white,
+  gray,
+  silver,
+  aqua,
+  yellow,
+  lime,
+  blue,
+  red,
+  fuchsia,
+  purple,
+  navy,
+  maroon
+};
 
 struct Line {
   Point a;
@@ -162,6 +176,9 @@ struct LabelDesign {
   Colour colour = Colour::white;
   bool symbol = false;  // the Symbol font (multiples of pi)
   bool rightJustified = false;
+  Colour background = Colour::black;
+  int height = 16;
+  bool centred = false;  // the text centred in the label
 };
 inline constexpr int resultLabelHeight = 16;
 

@@ -143,13 +143,16 @@ void SolverWindow::makeResultLabels(const std::vector<LabelDesign>& labels) {
   for (const LabelDesign& d : labels) {
     if (d.number <= 0 || d.number >= static_cast<int>(Label.size())) continue;
     QLabel* l = makePlainLabel(Panel1, QStringLiteral("Label%1").arg(d.number).toLatin1().data());
-    paint(l, colours::black, graphs::qColour(ink(d.colour)));
+    paint(l, graphs::qColour(ink(d.background)), graphs::qColour(ink(d.colour)));
     l->setFont(labelFont(d.symbol));
     l->setProperty("symbol", d.symbol);
     l->setProperty("designLeft", d.left);
     l->setProperty("designWidth", d.width);
-    l->setAlignment((d.rightJustified ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    l->setGeometry(d.left, d.top, d.width, resultLabelHeight);
+    l->setProperty("designHeight", d.height);
+    const Qt::Alignment across =
+        d.centred ? Qt::AlignHCenter : (d.rightJustified ? Qt::AlignRight : Qt::AlignLeft);
+    l->setAlignment(across | Qt::AlignVCenter);
+    l->setGeometry(d.left, d.top, d.width, d.height);
     Label[static_cast<size_t>(d.number)] = l;
   }
 }
@@ -165,9 +168,14 @@ void SolverWindow::setLabel(int n, const std::string& text) {
   // right-justified label keeps its right edge.
   const int designLeft = l->property("designLeft").toInt();
   const int designWidth = l->property("designWidth").toInt();
+  const int designHeight = l->property("designHeight").toInt();
   const int w = std::max(designWidth, l->sizeHint().width());
   const bool right = l->alignment() & Qt::AlignRight;
-  l->setGeometry(right ? designLeft + designWidth - w : designLeft, l->y(), w, resultLabelHeight);
+  const bool centred = l->alignment() & Qt::AlignHCenter;
+  const int left = right     ? designLeft + designWidth - w
+                   : centred ? designLeft - (w - designWidth) / 2
+                             : designLeft;
+  l->setGeometry(left, l->y(), w, designHeight > 0 ? designHeight : resultLabelHeight);
 }
 
 void SolverWindow::showLabel(int n, bool visible) {
@@ -177,6 +185,22 @@ void SolverWindow::showLabel(int n, bool visible) {
 
 void SolverWindow::showFunctionName(int functionIndex) {
   Panel2->setText(platform::fromWin1252(functionName(functionIndex)));
+}
+
+void SolverWindow::showEquation(const std::string& text) {
+  Panel2->setText(platform::fromWin1252(text));
+  Panel2->resize(std::max(80, Panel2->sizeHint().width() + 16), Panel2->height());
+}
+
+void SolverWindow::setPanelColour(QColor colour) {
+  paint(Panel1, colour, colours::white);
+}
+
+void SolverWindow::hideFunctionChoice() {
+  for (QAction* a : ToolBar1->actions()) {
+    QWidget* w = ToolBar1->widgetForAction(a);
+    if (w == funzt || w == aggiorna) a->setVisible(false);
+  }
 }
 
 void SolverWindow::formactivate() {

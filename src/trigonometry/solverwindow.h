@@ -83,6 +83,13 @@ class SolverWindow : public Tstrumento {
   void showLabel(int n, bool visible);
   // Panel2 names the function.
   void showFunctionName(int functionIndex);
+  // Panel2 shows the equation or inequality (wide enough for it).
+  void showEquation(const std::string& text);
+  // The result panel's background (black unless the member says).
+  void setPanelColour(QColor colour);
+  // ToolBar1 without funzt and aggiorna (after finishFrame): the solvers
+  // of one fixed function.
+  void hideFunctionChoice();
 
   // The member's flag: true, with the flag cleared, when a full redraw runs
   // now.
