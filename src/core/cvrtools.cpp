@@ -30,7 +30,10 @@
 #include "optimisation/camrifr.h"
 #include "optimisation/prisma.h"
 #include "trigonometry/associati.h"
+#include "trigonometry/disequa.h"
+#include "trigonometry/disequalineari.h"
 #include "trigonometry/disequatrig.h"
+#include "trigonometry/equalineari.h"
 #include "trigonometry/equatrig.h"
 #include "trigonometry/funztrig.h"
 #include "trigonometry/riduzione.h"
@@ -58,6 +61,9 @@ const std::vector<ToolFactoryEntry>& toolFactories() {
       {25, [](QWidget* owner) -> Tstrumento* { return graphs::fzeri = new graphs::Tfzeri(owner); }},
       {26, [](QWidget* owner) -> Tstrumento* { return graphs::finversa = new graphs::Tfinversa(owner); }},
       {27, [](QWidget* owner) -> Tstrumento* { return combinatorics::combina = new combinatorics::Tcombina(owner); }},
+      {30, [](QWidget* owner) -> Tstrumento* { return trigonometry::equazionilineari = new trigonometry::Tequazionilineari(owner); }},
+      {31, [](QWidget* owner) -> Tstrumento* { return trigonometry::disequazionilineari = new trigonometry::Tdisequazionilineari(owner); }},
+      {33, [](QWidget* owner) -> Tstrumento* { return trigonometry::disequazioni = new trigonometry::Tdisequazioni(owner); }},
       {35, [](QWidget* owner) -> Tstrumento* { return geometry::uncubo = new geometry::Tuncubo(owner); }},
       {36, [](QWidget* owner) -> Tstrumento* { return combinatorics::binomio = new combinatorics::Tbinomio(owner); }},
       {37, [](QWidget* owner) -> Tstrumento* { return geometry::vector = new geometry::Tvector(owner); }},

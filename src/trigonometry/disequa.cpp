@@ -90,6 +90,7 @@ Tdisequazioni::Tdisequazioni(QWidget* owner) : Tstrumento(kDisequa, owner), clic
     return l;
   };
   Label1 = label("Label1", colours::silver, colours::black, false);
+  Label1->setMargin(2);
   Label4 = label("Label4", colours::black, colours::white, true);
   Label5 = label("Label5", colours::black, colours::white, false);
   Label2 = label("Label2", colours::black, colours::aqua, false);
