@@ -169,11 +169,17 @@ void Tdisequazioni::placeLabels() {
 }
 
 void Tdisequazioni::barsPlaced() {
-  placeLabels();
+  // A new size once shown: the picture of that size.
+  if (shownOnce_) {
+    showInequality();
+  } else {
+    placeLabels();
+  }
 }
 
 void Tdisequazioni::showInequality() {
   if (isClosing()) return;
+  shownOnce_ = true;
   const InequalityWords words{hintTexts[perRow], hintTexts[alwaysRow], hintTexts[neverRow]};
   const AlgebraicTexts t = algebraicInequality(coef_[0], coef_[1], coef_[2], words);
   setText(Label5, t.label5);

@@ -72,6 +72,7 @@ class Tdisequazioni : public Tstrumento {
 
   std::array<Single, 3> coef_{1, -2, -3};
   CoefficientClicks clicks_;
+  bool shownOnce_ = false;
 };
 
 extern QPointer<Tdisequazioni> disequazioni;
