@@ -14,7 +14,9 @@ QPointer<Tdisequazionilineari> disequazionilineari;
 
 namespace {
 
-constexpr int sinWordRow = 23;  // "sen", "sin", "sin"
+constexpr int sinWordRow = 23;   // "sen", "sin", "sin"
+constexpr int wholeSetRow = 24;  // "R"
+constexpr int emptySetRow = 25;  // "Ø"
 
 const CoefficientWindowDesign design{
     kDisequalineari, {-9000, 9000, {{5, 10, 20}}}, {"-sqrt(3)", "1", "-1"}, false};
@@ -72,7 +74,8 @@ void Tdisequazionilineari::solve() {
 
 void Tdisequazionilineari::showAngleIntervals() {
   const auto [a, b, c] = coefficients();
-  const LinearInequalityTexts t = linearInequalitySets(a, b, c, solution_);
+  const LinearInequalityTexts t =
+      linearInequalitySets(a, b, c, solution_, hintTexts[wholeSetRow], hintTexts[emptySetRow]);
   setLabel(8, t.label8);
   setLabel(11, t.label11);
 }

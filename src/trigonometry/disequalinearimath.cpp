@@ -38,14 +38,15 @@ Extended expression(Extended a, Extended b, Extended c, Extended x) {
 }  // namespace
 
 LinearInequalityTexts linearInequalitySets(Extended a, Extended b, Extended c,
-                                           const LinearSolution& s) {
+                                           const LinearSolution& s, std::string_view whole,
+                                           std::string_view empty) {
   if (a == 0 && b == 0) {
     if (c >= 0) return {alwaysText, neverText};
     return {neverText, alwaysText};
   }
   if (!s.written()) {
-    if (c > 0) return {wholeSetText, emptySetText};
-    return {emptySetText, wholeSetText};
+    if (c > 0) return {std::string(whole), std::string(empty)};
+    return {std::string(empty), std::string(whole)};
   }
   const int hi = std::max(s.degrees1, s.degrees2);
   const int lo = std::min(s.degrees1, s.degrees2);

@@ -28,15 +28,17 @@ struct LinearInequalityTexts {
   std::string label11;  // the set of "< 0"
 };
 
-// The two sets. a = b = 0: "sempre" and "mai" by the sign of c. When the
-// line does not cross the circle (the solutions are not written), the
-// expression keeps the sign of c: "R" and "Ø" for c > 0, "Ø" and "R"
-// otherwise. Otherwise, with lo and hi the solutions' degrees, the arc
-// from lo to hi holds the sign of the expression at its middle:
+// The two sets, with the whole set and the empty set written as given (the
+// windows take them from their text table). a = b = 0: "sempre" and "mai" by the sign of c. When
+// the line does not cross the circle (the solutions are not written), the expression keeps the sign
+// of c: "R" and "Ø" for c > 0, "Ø" and "R" otherwise. Otherwise, with lo and hi the solutions'
+// degrees, the arc from lo to hi holds the sign of the expression at its middle:
 // ">= 0" lo° + k 360°' < = x <= hi° + k 360° when it is not negative, the
 // "< 0" set being the other arc (hi - 360 .. lo), and the reverse.
 LinearInequalityTexts linearInequalitySets(Extended a, Extended b, Extended c,
-                                           const LinearSolution& s);
+                                           const LinearSolution& s,
+                                           std::string_view whole = wholeSetText,
+                                           std::string_view empty = emptySetText);
 
 // The title of the graph: the terms a + " " + sinWord + "x ", s + b +
 // " cos x ", s + c, each cut to 15 characters and left out when its

@@ -77,6 +77,9 @@ TEST_F(TequazionilineariTest, DefaultsSolvedBeforeAndDrawnAfterTheFirstActivatio
   // the graph from 11W/20 to 19W/20.
   EXPECT_GT(count(leftHalf, blue), 100);
   EXPECT_GT(count(leftHalf, lime), 100);
+  // The aqua arc of 1.1 R to 40 degrees and the yellow one of 1.2 R to 252.
+  EXPECT_GT(count(leftHalf, aqua), 30);
+  EXPECT_GT(count(leftHalf, yellow), 400);
   EXPECT_GT(count(QRect(561, 178, 408, 1), red), 300);
   EXPECT_EQ(count(QRect(0, 178, 540, 1), red), 0);
   // The aqua mark of x1 = 40 degrees at 765 + Round(20 * 0.698).
