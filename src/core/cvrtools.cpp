@@ -32,8 +32,10 @@
 #include "trigonometry/associati.h"
 #include "trigonometry/disequa.h"
 #include "trigonometry/disequalineari.h"
+#include "trigonometry/disequasecgrado.h"
 #include "trigonometry/disequatrig.h"
 #include "trigonometry/equalineari.h"
+#include "trigonometry/equasecgrado.h"
 #include "trigonometry/equatrig.h"
 #include "trigonometry/funztrig.h"
 #include "trigonometry/riduzione.h"
@@ -61,6 +63,8 @@ const std::vector<ToolFactoryEntry>& toolFactories() {
       {25, [](QWidget* owner) -> Tstrumento* { return graphs::fzeri = new graphs::Tfzeri(owner); }},
       {26, [](QWidget* owner) -> Tstrumento* { return graphs::finversa = new graphs::Tfinversa(owner); }},
       {27, [](QWidget* owner) -> Tstrumento* { return combinatorics::combina = new combinatorics::Tcombina(owner); }},
+      {28, [](QWidget* owner) -> Tstrumento* { return trigonometry::equasecondogrado = new trigonometry::Tequasecondogrado(owner); }},
+      {29, [](QWidget* owner) -> Tstrumento* { return trigonometry::disequasecondogrado = new trigonometry::Tdisequasecondogrado(owner); }},
       {30, [](QWidget* owner) -> Tstrumento* { return trigonometry::equazionilineari = new trigonometry::Tequazionilineari(owner); }},
       {31, [](QWidget* owner) -> Tstrumento* { return trigonometry::disequazionilineari = new trigonometry::Tdisequazionilineari(owner); }},
       {33, [](QWidget* owner) -> Tstrumento* { return trigonometry::disequazioni = new trigonometry::Tdisequazioni(owner); }},

@@ -42,7 +42,7 @@ CoefficientSolverWindow::CoefficientSolverWindow(const CoefficientWindowDesign& 
   const char* updownNames[3] = {"pa", "pb", "pc"};
   for (int i = 0; i < 3; ++i) {
     const auto k = static_cast<size_t>(i);
-    const int position = startPositions[k];
+    const int position = design.startPositions[k];
     coefficient(i) = coefficientOfPosition(position);
     edits[k] = makeReadout(nullptr, {editNames[i], "", 44});
     edits[k]->setText(platform::fromWin1252(coefficientText(coefficient(i))));

@@ -43,6 +43,7 @@ struct CoefficientWindowDesign {
   CoefficientUpDownDesign updowns;
   std::array<const char*, 3> defaultTexts;  // the dialog's a, b, c at creation
   bool functionChoice = true;               // funzt and aggiorna (the second-degree tools)
+  std::array<int, 3> startPositions = trigonometry::startPositions;  // pa, pb, pc at creation
 };
 
 class CoefficientSolverWindow : public SolverWindow {

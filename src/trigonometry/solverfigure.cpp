@@ -16,16 +16,22 @@ Shape toShape(const Line& l) {
   return l.dotted ? graphs::transparent(std::move(s)) : s;
 }
 
-void addLines(graphs::Figure& f, const std::vector<Line>& lines) {
-  for (const Line& l : lines) f.push_back(toShape(l));
-}
-
 void addTriangles(graphs::Figure& f, const std::vector<Triangle>& triangles) {
   for (const Triangle& t : triangles)
     f.push_back(graphs::polygonShape(ink(t.colour), ink(t.colour), {t.p[0], t.p[1], t.p[2]}));
 }
 
 }  // namespace
+
+void addLines(graphs::Figure& f, const std::vector<Line>& lines) {
+  for (const Line& l : lines) f.push_back(toShape(l));
+}
+
+void addArcs(graphs::Figure& f, const std::vector<Arc>& arcs) {
+  for (const Arc& a : arcs)
+    f.push_back(graphs::arcShape(ink(a.colour), {a.box.left, a.box.top},
+                                 {a.box.right, a.box.bottom}, a.start, a.end));
+}
 
 graphs::Colour ink(Colour c) {
   switch (c) {
@@ -84,9 +90,7 @@ graphs::Figure formFigure(const SolverPicture& picture) {
                                    {c.circle.right, c.circle.bottom}));
   addLines(f, c.rays);
   addLines(f, c.chords);
-  for (const Arc& a : c.arcs)
-    f.push_back(graphs::arcShape(ink(a.colour), {a.box.left, a.box.top},
-                                 {a.box.right, a.box.bottom}, a.start, a.end));
+  addArcs(f, c.arcs);
   addLines(f, c.axes);
   addTriangles(f, c.arrows);
   addLines(f, c.valueSegment);

@@ -23,4 +23,9 @@ graphs::Figure graphFigure(const std::vector<GraphPicture>& copies);
 // picture with its arcs, the threshold and the dotted solution lines.
 graphs::Figure formFigure(const SolverPicture& picture);
 
+// Pieces appended to a figure in their order (dotted lines keep what lies
+// under their gaps; arcs and boxes in their colour, boxes filled).
+void addLines(graphs::Figure& f, const std::vector<Line>& lines);
+void addArcs(graphs::Figure& f, const std::vector<Arc>& arcs);
+
 }  // namespace trigonometry

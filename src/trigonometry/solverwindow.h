@@ -64,7 +64,7 @@ class SolverWindow : public Tstrumento {
   QLabel* Panel2 = nullptr;
   QWidget* Panel1 = nullptr;
   // LabelN of the result panel (null where the member has none).
-  std::array<QLabel*, 15> Label{};
+  std::array<QLabel*, 17> Label{};
 
  protected:
   // A control of the member in ToolBar1, after funzt.

@@ -185,6 +185,8 @@ TEST(HelpBooks, EveryToolBuiltHasItsPageInEachBookInTheWordsOfItsMenuAndButtons)
       {"Equazionilineari1", {307, 50, {73, 4}}},
       {"Disequazionilineari1", {309, 51, {73, 4}}},
       {"Disequazioni1", {200, 54, {4}}},
+      {"Equazionidi2secondogrado1", {306, 20, {82, 3, 4, 73}}},
+      {"Disquazionidisecondogrado1", {308, 49, {82, 3, 4, 73}}},
       {"Angolodivisionemassima1", {501, 31, {4}}},
       {"Riflessione1", {507, 37, {4}}},
       {"Rifrazione1", {508, 38, {3, 4}}},

@@ -1,17 +1,18 @@
 // The elementary solvers opened from the menu: the activation that comes
 // with the opening runs the full redraw at 25 degrees, once.
 #include <QAction>
+#include <QLabel>
 #include <QSpinBox>
 #include <QToolBar>
-
-#include <QLabel>
 
 #include "core/vgeneraleb.h"
 #include "cvr_fixture.h"
 #include "trigonometry/disequa.h"
 #include "trigonometry/disequalineari.h"
+#include "trigonometry/disequasecgrado.h"
 #include "trigonometry/disequatrig.h"
 #include "trigonometry/equalineari.h"
+#include "trigonometry/equasecgrado.h"
 #include "trigonometry/equatrig.h"
 
 namespace {
@@ -69,4 +70,27 @@ TEST_F(MainWindowTest, TheLinearSolversAndTheInequalitiesOpenDrawn) {
   EXPECT_TRUE(algebra->Label2->isVisibleTo(algebra));
   algebra->pa->setValue(200);
   EXPECT_EQ(coefValueA, 1.01L);
+}
+
+TEST_F(MainWindowTest, TheQuadraticEquationsOpenDrawnWithTheStartCoefficients) {
+  Tcalvorum* w = makeFrame();
+  auto* equa = openFromMenu<trigonometry::Tequasecondogrado>(w, "Equazionidi2secondogrado1");
+  ASSERT_NE(equa, nullptr);
+  EXPECT_EQ(equa, trigonometry::equasecondogrado.data());
+  EXPECT_FALSE(equa->redraw().pending());
+  EXPECT_TRUE(equa->ToolBar1->isVisibleTo(equa));
+  EXPECT_EQ(equa->result().constructions.size(), 2u);
+}
+
+TEST_F(MainWindowTest, TwoCoefficientSolversShareTheCoefficientsTheLastCreationWrote) {
+  Tcalvorum* w = makeFrame();
+  auto* equa = openFromMenu<trigonometry::Tequasecondogrado>(w, "Equazionidi2secondogrado1");
+  ASSERT_NE(equa, nullptr);
+  equa->pa->setValue(300);
+  EXPECT_EQ(coefValueA, 3.0L);
+  auto* disequa = openFromMenu<trigonometry::Tdisequasecondogrado>(w, "Disquazionidisecondogrado1");
+  ASSERT_NE(disequa, nullptr);
+  EXPECT_FALSE(disequa->redraw().pending());
+  EXPECT_EQ(coefValueA, 1.0L);  // the new window's creation
+  EXPECT_EQ(disequa->result().labels[2], "sin x <= 0.50   U   sin x = 1.00");
 }

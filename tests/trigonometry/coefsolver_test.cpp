@@ -13,6 +13,7 @@
 
 #include "core/vgeneraleb.h"
 #include "platform/services.h"
+#include "support/gallery.h"
 #include "support/hooks.h"
 #include "support/toolwindow.h"
 #include "trigonometry/imdati.h"
@@ -119,6 +120,7 @@ TEST_F(CoefficientWindowTest, AFailingFieldKeepsTheDialogOpenAndCancelCommitsNot
     EXPECT_TRUE(d->Label1->isVisibleTo(d));
     EXPECT_EQ(d->Label1->text(), "Error in:  b  c  ");
     EXPECT_EQ(d->result(), QDialog::Rejected);
+    saveToGallery(d, "trigonometry-coefficient-dialog-error");
     d->edits[1]->setText("3");
     d->reject();
   });

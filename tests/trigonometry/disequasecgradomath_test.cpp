@@ -1,0 +1,227 @@
+// The second-degree trigonometric inequalities: the sets of t and the
+// x-intervals written for each case, checked against the sign of the
+// expression at every half degree of a turn; the texts of the designed
+// cases; the bands, the ring and the root directions. The numbers were
+// worked out by hand and with python3.
+#include "trigonometry/disequasecgradomath.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <regex>
+#include <string>
+#include <vector>
+
+using namespace trigonometry;
+
+namespace {
+
+struct Interval {
+  int p, q, period;
+  bool closed;
+};
+
+// "30° + k 360°  <= x <= 90° + k 360° " and the like.
+std::vector<Interval> intervals(const QuadraticInequalityResult& r, std::initializer_list<int> ns) {
+  static const std::regex form("(-?[0-9]+)\xB0 \\+ k ([0-9]+)\xB0 +(<=|<) x (<=|<) (-?[0-9]+)\xB0");
+  std::vector<Interval> found;
+  for (int n : ns) {
+    const std::string& s = r.labels[static_cast<size_t>(n)];
+    std::smatch m;
+    if (s.empty()) continue;
+    EXPECT_TRUE(std::regex_search(s, m, form)) << s;
+    if (m.empty()) continue;
+    found.push_back({std::stoi(m[1]), std::stoi(m[5]), std::stoi(m[2]), m[3] == "<="});
+  }
+  return found;
+}
+
+bool inside(const std::vector<Interval>& set, double x) {
+  for (const Interval& i : set) {
+    const double k = std::floor((x - i.p) / i.period);
+    const double y = x - k * i.period;  // p <= y < p + period
+    if (y >= i.p && y <= i.q) return true;
+  }
+  return false;
+}
+
+double value(int f, double x) {
+  const double t = x * std::numbers::pi / 180;
+  return f == sineIndex ? std::sin(t) : (f == cosineIndex ? std::cos(t) : std::tan(t));
+}
+
+}  // namespace
+
+TEST(QuadraticInequality, TheWrittenIntervalsAreWhereTheExpressionHasItsSign) {
+  struct Case {
+    int f;
+    double a, b, c;
+  };
+  const double s3 = std::sqrt(3.0);
+  // Roots at whole degrees, in every position against [-1, 1].
+  const Case cases[] = {
+      {sineIndex, 1, -1.5, 0.5},
+      {sineIndex, -1, 0, 0.25},
+      {sineIndex, 2, 1, -1},
+      {sineIndex, -2, -1, 1},
+      {sineIndex, 1, -2.5, 1},
+      {sineIndex, -1, 2.5, -1},
+      {sineIndex, 1, 1.5, -1},
+      {sineIndex, -1, -1.5, 1},
+      {sineIndex, 0, 2, -1},
+      {sineIndex, 0, -2, 1},
+      {sineIndex, -1, 0, 1},
+      {sineIndex, -1, 0.5, 0.5},
+      {cosineIndex, -1, 0.5, 0.5},
+      {cosineIndex, 1, 0, -1},
+      {cosineIndex, 1, -1.5, 0.5},
+      {cosineIndex, -1, 0, 0.25},
+      {cosineIndex, 2, 1, -1},
+      {cosineIndex, -2, -1, 1},
+      {cosineIndex, 1, -2.5, 1},
+      {cosineIndex, -1, 2.5, -1},
+      {cosineIndex, 1, 1.5, -1},
+      {cosineIndex, -1, -1.5, 1},
+      {cosineIndex, 0, 2, -1},
+      {cosineIndex, 0, -2, 1},
+      {tangentIndex, 1, 0, -1},
+      {tangentIndex, -1, 0, 1},
+      {tangentIndex, 1, -(1 + s3), s3},
+      {tangentIndex, -1, 1 + s3, -s3},
+      {tangentIndex, 1, 1 + s3, s3},
+      {tangentIndex, -1, -1 - s3, -s3},
+      {tangentIndex, 1, -1, 0},
+      {tangentIndex, -1, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.f << ": " << c.a << " " << c.b << " " << c.c);
+    const QuadraticInequalityResult r = solveInequality(c.f, c.a, c.b, c.c);
+    const std::vector<Interval> ge = intervals(r, {5, 14});
+    const std::vector<Interval> lt = intervals(r, {12, 16});
+    ASSERT_FALSE(ge.empty() && lt.empty());
+    for (const Interval& i : ge) EXPECT_TRUE(i.closed);
+    for (const Interval& i : lt) EXPECT_FALSE(i.closed);
+    int wrong = 0;
+    for (int h = -720; h < 720; ++h) {
+      const double x = h + 0.5;  // the boundaries are whole degrees
+      const double v = value(c.f, x);
+      const double e = c.a * v * v + c.b * v + c.c;
+      if (std::fabs(e) < 1e-9) continue;
+      wrong += inside(ge, x) != (e >= 0) || inside(lt, x) != (e < 0);
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
+TEST(QuadraticInequality, TheTextsOfTheDesignedCases) {
+  QuadraticInequalityResult r = solveInequality(sineIndex, 1, -1.5, 0.5);
+  EXPECT_DOUBLE_EQ(static_cast<double>(r.discriminant), 0.0625);
+  const auto& L = r.labels;
+  EXPECT_EQ(L[1], "a (sin x)^2 + b sin x + c >= 0");
+  EXPECT_EQ(L[3], "a (sin x)^2 + b sin x + c < 0");
+  EXPECT_EQ(L[2], "sin x <= 0.50   U   sin x = 1.00");
+  EXPECT_EQ(L[4], "0.50  < sin x < 1.00");
+  EXPECT_EQ(L[5], "90\xB0 + k 360\xB0  <= x <= 90\xB0 + k 360\xB0 ");
+  EXPECT_EQ(L[14], "-210\xB0 + k 360\xB0  <= x <= 30\xB0 + k 360\xB0 ");
+  EXPECT_EQ(L[12], "30\xB0 + k 360\xB0  < x < 90\xB0 + k 360\xB0 ");
+  EXPECT_EQ(L[16], "90\xB0 + k 360\xB0  < x < 150\xB0 + k 360\xB0 ");
+
+  r = solveInequality(sineIndex, -1, 0, 0.25);
+  EXPECT_EQ(r.labels[2], "-0.50 <= sin x <= 0.50");
+  EXPECT_EQ(r.labels[4], "sin x < -0.50   U   sin x > 0.50");
+  EXPECT_EQ(r.labels[5], "-30\xB0 + k 360\xB0  <= x <= 30\xB0 + k 360\xB0 ");
+  EXPECT_EQ(r.labels[14], "150\xB0 + k 360\xB0  <= x <= 210\xB0 + k 360\xB0 ");
+  EXPECT_EQ(r.labels[12], "30\xB0 + k 360\xB0  < x < 150\xB0 + k 360\xB0 ");
+  EXPECT_EQ(r.labels[16], "-150\xB0 + k 360\xB0  < x < -30\xB0 + k 360\xB0 ");
+
+  r = solveInequality(cosineIndex, 1, -1.5, 0.5);  // cos x <= 0.5 or = 1
+  EXPECT_EQ(r.labels[5], "-0\xB0 + k 360\xB0 <= x <= 0\xB0 + k 360\xB0");
+  EXPECT_EQ(r.labels[14], "60\xB0 + k 360\xB0 <= x <= 300\xB0 + k 360\xB0");
+
+  r = solveInequality(tangentIndex, 1, 0, -1);
+  EXPECT_EQ(r.labels[2], "tan x <= -1.00  U  tan x >= 1.00");
+  EXPECT_EQ(r.labels[4], "-1.00  < tan x <  1.00");
+  EXPECT_EQ(r.labels[5], "45\xB0 + k 180\xB0  <= x <= 135\xB0 + k 180\xB0 ");
+  EXPECT_EQ(r.labels[12], "-45\xB0 + k 180\xB0  < x < 45\xB0 + k 180\xB0 ");
+
+  // Whole and empty sets, without intervals.
+  struct Case {
+    int f;
+    double a, b, c;
+    const char *ge, *lt;
+  };
+  const Case cases[] = {
+      {sineIndex, 1, 0, 1, "R", "\xD8"},      // D < 0
+      {sineIndex, -1, 0, -1, "\xD8", "R"},    // D < 0, a < 0
+      {sineIndex, 1, -5, 6, "R", "\xD8"},     // roots 2 and 3
+      {cosineIndex, -1, 5, -6, "\xD8", "R"},  // the same, a < 0
+      {sineIndex, 1, 0, -4, "\xD8", "R"},     // roots -2 and 2 around [-1, 1]
+      {sineIndex, 1, -1, 0.25, "R", "\xD8"},  // D = 0: (t - 1/2)^2 >= 0
+      {cosineIndex, 0, 1, 2, "R", "\xD8"},    // cos x + 2 > 0
+      {sineIndex, 0, 0, 0, "R", "\xD8"},     {sineIndex, 0, 0, -2, "\xD8", "R"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.f << ": " << c.a << " " << c.b << " " << c.c);
+    r = solveInequality(c.f, c.a, c.b, c.c);
+    EXPECT_EQ(r.labels[2], c.ge);
+    EXPECT_EQ(r.labels[4], c.lt);
+    for (int n : {5, 14, 12, 16}) EXPECT_TRUE(r.labels[static_cast<size_t>(n)].empty()) << n;
+  }
+  // A root at an end of the range: sin x < 1 is everything but a point.
+  r = solveInequality(sineIndex, -1, 0.5, 0.5);  // roots -0.5 and 1
+  EXPECT_EQ(r.labels[4], "sin x < -0.50");
+  EXPECT_TRUE(r.labels[12].empty());  // (90, 90) has no point
+  EXPECT_EQ(r.labels[16], "-150\xB0 + k 360\xB0  < x < -30\xB0 + k 360\xB0 ");
+  // The tangent's first-degree case writes its sets only.
+  r = solveInequality(tangentIndex, 0, -1, 1);
+  EXPECT_EQ(r.labels[2], "tan x  <=  1.00");
+  EXPECT_EQ(r.labels[4], "tan x  >  1.00");
+  EXPECT_TRUE(r.labels[5].empty());
+}
+
+TEST(QuadraticInequality, BandsRingAndRootDirections) {
+  // 1000 x 600, R = 128: centre (250, 300), ring radius 138; graph bitmap
+  // 500 x 300 with its origin at (250, 150), 60 pixels per unit.
+  const SolverFrame f{1000, 600, 128};
+  QuadraticInequalityResult r = solveInequality(sineIndex, 1, -1.5, 0.5);
+  InequalityPicture p = inequalityPicture(f, sineIndex, 1, -1.5, 0.5, r);
+  EXPECT_EQ(p.whole, Colour::blue);
+  EXPECT_EQ(p.between, Colour::red);
+  EXPECT_EQ(p.ringOuter, Colour::aqua);
+  ASSERT_EQ(p.bands.size(), 2u);
+  EXPECT_EQ(p.bands[0], (Box{0, 90, 500, 211}));  // -1 .. 1
+  EXPECT_EQ(p.bands[1], (Box{0, 90, 500, 120}));  // 0.5 .. 1 in red
+  // The ring between the heights of 1 and 0.5: y from 162 to 231.
+  ASSERT_EQ(p.ringCopies.size(), 1u);
+  EXPECT_EQ(p.ringCopies[0], (Copy{0, 0, 277, 69, 112, 162}));
+  // Each root's two rays through the centre; five solutions per root on the
+  // graph (x = 90 degrees: 750 + Round(20 pi / 2) = 781).
+  EXPECT_EQ(p.radii.size(), 4u);
+  EXPECT_EQ(p.radii[0].a, (Point{250, 108}));
+  EXPECT_EQ(p.graphMarks.size(), 10u);
+  EXPECT_EQ(p.graphMarks[2], (Line{{781, 150}, {781, 90}, Colour::silver}));
+
+  // a < 0 swaps the colours; D < 0 recolours nothing and draws no root.
+  r = solveInequality(cosineIndex, -1, 0, -1);
+  p = inequalityPicture(f, cosineIndex, -1, 0, -1, r);
+  EXPECT_EQ(p.whole, Colour::red);
+  EXPECT_EQ(p.ringOuter, Colour::red);
+  EXPECT_TRUE(p.ringCopies.empty());
+  EXPECT_TRUE(p.radii.empty());
+
+  // The tangent: the whole graph in the band colour, and the two arcs
+  // between -45 and 45 degrees and opposite, reaching the ring's right edge.
+  r = solveInequality(tangentIndex, 1, 0, -1);
+  p = inequalityPicture(f, tangentIndex, 1, 0, -1, r);
+  EXPECT_EQ(p.bands[0], (Box{0, 0, 500, 300}));
+  EXPECT_EQ(p.bands[1], (Box{0, 90, 500, 210}));
+  ASSERT_EQ(p.ringCopies.size(), 2u);
+  // 138 cos 45 = 97.58, 138 sin 45 = 97.58.
+  EXPECT_EQ(p.ringCopies[0], (Copy{236, 40, 41, 197, 348, 202}));
+  EXPECT_EQ(p.ringCopies[1], (Copy{0, 40, 41, 197, 112, 202}));
+
+  // A huge tangent root keeps finite pixels.
+  r = solveInequality(tangentIndex, 1e-30, 1, 0);
+  EXPECT_NO_THROW(inequalityPicture(f, tangentIndex, 1e-30, 1, 0, r));
+}
