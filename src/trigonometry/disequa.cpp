@@ -69,7 +69,7 @@ Tdisequazioni::Tdisequazioni(QWidget* owner) : Tstrumento(kDisequa, owner), clic
     const auto k = static_cast<size_t>(i);
     coef_[k] = static_cast<Single>(algebraicStartPositions[k]) / 100;
     edits[k] = makeReadout(nullptr, {editNames[i], "", 44});
-    edits[k]->setText(platform::fromWin1252(algebraicCoefficientText(coef_[k])));
+    edits[k]->setText(platform::fromWin1252(coefficientText(coef_[k])));
     edits[k]->setStyleSheet(
         QStringLiteral("QLineEdit { background: black; color: white; font-weight: bold; }"));
     updowns[k] =
@@ -120,7 +120,7 @@ void Tdisequazioni::click(int i) {
   const auto k = static_cast<size_t>(i);
   coef_[k] = static_cast<Single>(coefficientOfPosition(updowns[k]->value()));
   updowns[k]->setSingleStep(clicks_.click(i));
-  edits[k]->setText(platform::fromWin1252(algebraicCoefficientText(coef_[k])));
+  edits[k]->setText(platform::fromWin1252(coefficientText(coef_[k])));
   showInequality();
 }
 

@@ -5,12 +5,13 @@
 #include <cstdlib>
 
 #include "platform/pascal.h"
+#include "trigonometry/coefsolvermath.h"
 
 namespace trigonometry {
 
 namespace {
 
-using graphs::Colour;
+using Ink = graphs::Colour;
 
 std::string number(long double v) {
   return platform::fixedCut(v, 4, 9);
@@ -23,18 +24,14 @@ constexpr const char* linearBelow = "  bx + c < 0       ";
 
 }  // namespace
 
-std::string algebraicCoefficientText(Single v) {
-  return platform::fixedCut(v, 2, 5);
-}
-
 AlgebraicTexts algebraicInequality(Single a, Single b, Single c, const InequalityWords& words) {
   AlgebraicTexts t;
   t.label5 = "  a = " + number(a) + "  ";
 
   std::string aTerm, bTerm, cTerm;
-  if (a != 0) aTerm = algebraicCoefficientText(a) + " x\xB2 ";
-  if (b != 0) bTerm = (b > 0 ? " +" : "") + algebraicCoefficientText(b) + " x ";
-  if (c != 0) cTerm = (c > 0 ? " +" : "") + algebraicCoefficientText(c);
+  if (a != 0) aTerm = coefficientText(a) + " x\xB2 ";
+  if (b != 0) bTerm = (b > 0 ? " +" : "") + coefficientText(b) + " x ";
+  if (c != 0) cTerm = (c > 0 ? " +" : "") + coefficientText(c);
   if (a != 0 || b != 0) t.label1 = "y = " + aTerm + bTerm + cTerm;
 
   const std::string per = words.per;
@@ -89,9 +86,9 @@ graphs::Figure parabolaFigure(int clientWidth, int clientHeight, Single a, Singl
   const int originX = W / 4;
   const int originY = H / 2;
   graphs::Figure f{
-      graphs::rectangleShape(Colour::black, Colour::black, {0, 0}, {W / 2, H}),
-      graphs::lineShape(Colour::white, {0, H / 2}, {W / 2, H / 2}),
-      graphs::lineShape(Colour::white, {W / 4, 0}, {W / 4, H}),
+      graphs::rectangleShape(Ink::black, Ink::black, {0, 0}, {W / 2, H}),
+      graphs::lineShape(Ink::white, {0, H / 2}, {W / 2, H / 2}),
+      graphs::lineShape(Ink::white, {W / 4, 0}, {W / 4, H}),
   };
   const Extended ea = a, eb = b, ec = c;
   const Extended last = static_cast<Extended>(originX) / 20;
@@ -113,7 +110,7 @@ graphs::Figure parabolaFigure(int clientWidth, int clientHeight, Single a, Singl
     if (std::abs(originY - s) >= 30000) continue;
     const graphs::Point point{platform::RoundInt(20 * xe) + originX, originY - s};
     if (placed) {
-      const Colour colour = s > 0 ? Colour::aqua : Colour::yellow;
+      const Ink colour = s > 0 ? Ink::aqua : Ink::yellow;
       if (f.size() > firstCurve && f.back().pen == colour) {
         f.back().points.push_back(point);
       } else {

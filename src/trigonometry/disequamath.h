@@ -27,10 +27,8 @@ struct AlgebraicTexts {
   std::string label3;  // the set of "< 0"
 };
 
-// The coefficient's edit: Str(v:1:2) cut to 5 characters.
-std::string algebraicCoefficientText(Single v);
-
-// Every text from the coefficients. Numbers are Str(v:1:4) cut to 9
+// Every text from the coefficients; the expression is built from the
+// edits' texts (coefficientText of coefsolvermath.h). Numbers are Str(v:1:4) cut to 9
 // characters. D = b b - 4 a c is kept as a Single; D = 0 is exact zero. With
 // a = 0 the first-degree answer x > -c/b or x < -c/b; with a = b = 0 no
 // answer and no expression.
