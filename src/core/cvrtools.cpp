@@ -32,8 +32,11 @@
 #include "optimisation/inscribed.h"
 #include "optimisation/prisma.h"
 #include "trigonometry/associati.h"
+#include "trigonometry/disequa.h"
+#include "trigonometry/disequalineari.h"
 #include "trigonometry/disequasecgrado.h"
 #include "trigonometry/disequatrig.h"
+#include "trigonometry/equalineari.h"
 #include "trigonometry/equasecgrado.h"
 #include "trigonometry/equatrig.h"
 #include "trigonometry/funztrig.h"
@@ -69,6 +72,9 @@ const std::vector<ToolFactoryEntry>& toolFactories() {
       {27, [](QWidget* owner) -> Tstrumento* { return combinatorics::combina = new combinatorics::Tcombina(owner); }},
       {28, [](QWidget* owner) -> Tstrumento* { return trigonometry::equasecondogrado = new trigonometry::Tequasecondogrado(owner); }},
       {29, [](QWidget* owner) -> Tstrumento* { return trigonometry::disequasecondogrado = new trigonometry::Tdisequasecondogrado(owner); }},
+      {30, [](QWidget* owner) -> Tstrumento* { return trigonometry::equazionilineari = new trigonometry::Tequazionilineari(owner); }},
+      {31, [](QWidget* owner) -> Tstrumento* { return trigonometry::disequazionilineari = new trigonometry::Tdisequazionilineari(owner); }},
+      {33, [](QWidget* owner) -> Tstrumento* { return trigonometry::disequazioni = new trigonometry::Tdisequazioni(owner); }},
       {34, [](QWidget* owner) -> Tstrumento* { return geometry::geo = new geometry::Tgeo(owner); }},
       {35, [](QWidget* owner) -> Tstrumento* { return geometry::uncubo = new geometry::Tuncubo(owner); }},
       {36, [](QWidget* owner) -> Tstrumento* { return combinatorics::binomio = new combinatorics::Tbinomio(owner); }},

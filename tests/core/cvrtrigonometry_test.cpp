@@ -1,13 +1,17 @@
 // The elementary solvers opened from the menu: the activation that comes
 // with the opening runs the full redraw at 25 degrees, once.
 #include <QAction>
+#include <QLabel>
 #include <QSpinBox>
 #include <QToolBar>
 
 #include "core/vgeneraleb.h"
 #include "cvr_fixture.h"
+#include "trigonometry/disequa.h"
+#include "trigonometry/disequalineari.h"
 #include "trigonometry/disequasecgrado.h"
 #include "trigonometry/disequatrig.h"
+#include "trigonometry/equalineari.h"
 #include "trigonometry/equasecgrado.h"
 #include "trigonometry/equatrig.h"
 
@@ -42,6 +46,30 @@ TEST_F(MainWindowTest, TheElementarySolversOpenDrawnAt25) {
   QApplication::processEvents();
   EXPECT_EQ(equa->sposta->value(), 40);
   EXPECT_EQ(equa->model.alpha(), 40);
+}
+
+// The linear solvers share a, b, c: a click in one is seen by the next run
+// of the other. The algebraic inequalities keep their own.
+TEST_F(MainWindowTest, TheLinearSolversAndTheInequalitiesOpenDrawn) {
+  Tcalvorum* w = makeFrame();
+  auto* equations = openFromMenu<trigonometry::Tequazionilineari>(w, "Equazionilineari1");
+  ASSERT_NE(equations, nullptr);
+  EXPECT_FALSE(equations->redraw().pending());
+  EXPECT_TRUE(equations->ToolBar1->isVisibleTo(equations));
+  auto* inequalities = openFromMenu<trigonometry::Tdisequazionilineari>(w, "Disequazionilineari1");
+  ASSERT_NE(inequalities, nullptr);
+  EXPECT_FALSE(inequalities->redraw().pending());
+  inequalities->pc->setValue(-50);
+  EXPECT_EQ(coefValueC, -0.5L);
+  equations->pa->setValue(101);
+  EXPECT_EQ(equations->solution().discriminant, 1.01L * 1.01L + 2.25L - 0.25L);
+
+  auto* algebra = openFromMenu<trigonometry::Tdisequazioni>(w, "Disequazioni1");
+  ASSERT_NE(algebra, nullptr);
+  QApplication::processEvents();
+  EXPECT_TRUE(algebra->Label2->isVisibleTo(algebra));
+  algebra->pa->setValue(200);
+  EXPECT_EQ(coefValueA, 1.01L);
 }
 
 TEST_F(MainWindowTest, TheQuadraticEquationsOpenDrawnWithTheStartCoefficients) {
