@@ -19,8 +19,7 @@ class Timmisuper : public EntryDialog {
  public:
   // surfaceText and exampleIndex: the tool's, kept from one opening to the
   // next; hints: the tool's dialog hint memory.
-  Timmisuper(QWidget* owner, std::string& surfaceText, int& exampleIndex,
-             DialogHintMemory& hints);
+  Timmisuper(QWidget* owner, std::string& surfaceText, int& exampleIndex, DialogHintMemory& hints);
 
   FunctionEdit* nome = nullptr;
   QCheckBox* assi = nullptr;

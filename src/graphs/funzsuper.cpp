@@ -31,7 +31,7 @@ void resetSuper() {
 }
 const SharedStateReset superReset(resetSuper);
 
-constexpr ToolButtonSpec sovraButton{"sovra", 4, 70, true, true};        // keep the picture
+constexpr ToolButtonSpec sovraButton{"sovra", 4, 70, true, true};         // keep the picture
 constexpr ToolButtonSpec nascosteButton{"nascoste", 15, 71, true, true};  // fill the cells
 constexpr int lowResolutionRow = 33;  // captionTexts: "bassa risoluzione", "alta risoluzione"
 constexpr int firstSchemeRow = 38;    // captionTexts: "bianco/nero" .. "giallo/verde"
@@ -101,7 +101,8 @@ Tfsuper::Tfsuper(QWidget* owner) : PlotTool(fsuperMember, owner) {
   Progressivo->setObjectName(QStringLiteral("Progressivo"));
   barsPlaced();
 
-  Timer2 = new platform::WindowTimer(timerInterval, [this] { Timer2Timer(); }, this);
+  Timer2 = new platform::WindowTimer(
+      timerInterval, [this] { Timer2Timer(); }, this);
   Timer2->setOnError([this] { Progressivo->hide(); });
 
   onClick(aggiorna, this, [this] { aggiornaClick(); });

@@ -8,13 +8,13 @@
 namespace graphs {
 
 const std::array<const char*, surfaceExampleCount> surfaceExamples = {
-    "rad(6 - x^2 - y^2)",                                     // ellipsoid
-    "x - y",                                                  // plane
-    "(x^2 - y^2)/4",                                          // hyperbolic paraboloid
-    "x^2 + y^2 - 3",                                          // elliptic paraboloid
-    "rad(x^2 + y^2 - 1)",                                     // one-sheet hyperboloid
-    "rad(x^2 - y^2 - 1)",                                     // two-sheet hyperboloid
-    "0.1 cos (6 rad(x^2 + y^2))",                             // waves
+    "rad(6 - x^2 - y^2)",                                   // ellipsoid
+    "x - y",                                                // plane
+    "(x^2 - y^2)/4",                                        // hyperbolic paraboloid
+    "x^2 + y^2 - 3",                                        // elliptic paraboloid
+    "rad(x^2 + y^2 - 1)",                                   // one-sheet hyperboloid
+    "rad(x^2 - y^2 - 1)",                                   // two-sheet hyperboloid
+    "0.1 cos (6 rad(x^2 + y^2))",                           // waves
     "0,3/rad((x - 1)^2 + y^2) - 0,4/rad((x + 1)^2 + y^2)",  // potentials
 };
 

@@ -47,8 +47,8 @@ Single zero(Single, Single) {
 
 bool hasLine(const Drawing& d, Point a, Point b, Colour pen) {
   return std::any_of(d.lines.begin(), d.lines.end(), [&](const Shape& s) {
-    return s.pen == pen && ((s.points[0] == a && s.points[1] == b) ||
-                            (s.points[0] == b && s.points[1] == a));
+    return s.pen == pen &&
+           ((s.points[0] == a && s.points[1] == b) || (s.points[0] == b && s.points[1] == a));
   });
 }
 
@@ -61,13 +61,13 @@ TEST(FunzSuperMath, ProjectedPixelsOfSimpleSurfaces) {
     Point pixel;
   };
   const Case cases[] = {
-      {3, 3, 0, {960, 180}},             // the back corner of z = 0
-      {-3, -3, 0, {960, 820}},           // the front corner
-      {3, -3, 0, {1600, 500}},           // x axis to the right
-      {-3, 3, 0, {320, 500}},            // y axis to the left
-      {1, 2, 3, {853, -60}},             // z = x + y: 106.67 (-1); 106.67 x 10.5 / 2 = 560
-      {2, 1, 3, {1067, -60}},            // z = x^2 - y^2 at (2, 1)
-      {1, -2, -3, {1280, 953}},          // z = x^2 - y^2 at (1, -2): -8.5 S / 2 = -453.3
+      {3, 3, 0, {960, 180}},               // the back corner of z = 0
+      {-3, -3, 0, {960, 820}},             // the front corner
+      {3, -3, 0, {1600, 500}},             // x axis to the right
+      {-3, 3, 0, {320, 500}},              // y axis to the left
+      {1, 2, 3, {853, -60}},               // z = x + y: 106.67 (-1); 106.67 x 10.5 / 2 = 560
+      {2, 1, 3, {1067, -60}},              // z = x^2 - y^2 at (2, 1)
+      {1, -2, -3, {1280, 953}},            // z = x^2 - y^2 at (1, -2): -8.5 S / 2 = -453.3
       {0, 0, std::sqrt(6.0), {960, 173}},  // the top of the ellipsoid: 326.6 up
   };
   for (const Case& c : cases) {
