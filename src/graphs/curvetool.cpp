@@ -55,7 +55,7 @@ void CurveTool::beginRun(platform::WindowTimer* timer, int divisions) {
 }
 
 CurveTool::RunEnd CurveTool::showTick(platform::WindowTimer* timer, const CurveTick& tick,
-                                          QColor pen, const std::string& stopText) {
+                                      QColor pen, const std::string& stopText) {
   switch (tick.kind) {
     case CurveTick::Kind::sample:
       if (tick.segment && window()) {

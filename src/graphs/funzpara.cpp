@@ -195,9 +195,8 @@ void Tfpara::disegnaClick() {
 
 void Tfpara::drawCurve() {
   PlotTool::Radians radians;
-  const ParaModel::Start s =
-      model_.startCurve(cscalax->currentIndex(), cscalay->currentIndex(), width(), height(),
-                        showAxes, showGrid);
+  const ParaModel::Start s = model_.startCurve(cscalax->currentIndex(), cscalay->currentIndex(),
+                                               width(), height(), showAxes, showGrid);
   if (s.showPicture) {
     showSaved(0);
     return;

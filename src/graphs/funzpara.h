@@ -36,7 +36,7 @@ class Tfpara : public CurveTool {
   // Controls beyond the plotting tools' own.
   QComboBox* modulo = nullptr;  // " f(t)", symmetries, roto-translations, affinities
   QToolButton* sovra = nullptr;
-  QLabel* Label3 = nullptr;  // "y = " and y(t) as typed
+  QLabel* Label3 = nullptr;                 // "y = " and y(t) as typed
   platform::WindowTimer* Timer1 = nullptr;  // the curve
   platform::WindowTimer* Timer2 = nullptr;  // the symmetric image
   platform::WindowTimer* Timer3 = nullptr;  // the roto-translated image

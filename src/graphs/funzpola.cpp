@@ -88,7 +88,8 @@ void Tfpola::disegnaClick() {
   disegna->setEnabled(false);
   Label1->show();
   Label2->hide();
-  const PolaModel::Start s = model_.startCurve(cscalax->currentIndex(), width(), height(), showAxes);
+  const PolaModel::Start s =
+      model_.startCurve(cscalax->currentIndex(), width(), height(), showAxes);
   drawFigure(*window(), s.figure);
   update();
   if (!s.started) {

@@ -278,7 +278,7 @@ TEST_F(FparaWindow, TheThreeImagesAndTheirPictures) {
   EXPECT_TRUE(w->disegna->isEnabled());
   EXPECT_EQ(at(ox - 144, oy), lime);
   EXPECT_EQ(at(ox, oy - 200), QColor(Qt::red));  // the axis of symmetry
-  EXPECT_EQ(count(yellow), 0);                    // the axes were drawn first
+  EXPECT_EQ(count(yellow), 0);                   // the axes were drawn first
   EXPECT_TRUE(symmetryImageReady);
   saveToGallery(w, QStringLiteral("graphs-fpara-symmetry-mark"));
   // Unchanged: the saved picture at once.

@@ -117,8 +117,9 @@ TEST_F(FpolaWindow, TheCircleStaysRoundWhateverTheYCombo) {
   showAxes = false;
   confirm({"2", "0", "pi"});
   EXPECT_EQ(draw(), 202);
-  const auto [both, m] = yellowSpread(
-      [](int X, int Y) { return std::min(std::fabs(std::hypot(X, Y) - 288), std::fabs(std::hypot(X, Y) - 192)); });
+  const auto [both, m] = yellowSpread([](int X, int Y) {
+    return std::min(std::fabs(std::hypot(X, Y) - 288), std::fabs(std::hypot(X, Y) - 192));
+  });
   EXPECT_GT(m, n + 500);
   EXPECT_LE(both, 1.0);
   EXPECT_EQ(at(ox + 240, oy), QColor(192, 192, 192));
