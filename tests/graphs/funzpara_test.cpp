@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <cmath>
+#include <random>
 
 #include "core/vgenerale.h"
 #include "core/vgeneralestato.h"
@@ -76,6 +77,13 @@ class FparaWindow : public ToolDesktopTest {
     ASSERT_TRUE(w->Timer1->enabled());
     runTimer(w->Timer1);
     ASSERT_TRUE(w->model().curveComplete());
+  }
+  // The curve drawn to its end, or stopped (undefined sample, run-time
+  // error, a failed start); never left running.
+  void drawCurveOrFail() {
+    w->modulo->setCurrentIndex(0);
+    w->disegnaClick();
+    EXPECT_LT(runTimer(w->Timer1, 12000), 12000);
   }
   QColor at(int x, int y) { return w->backingImage().pixelColor(x, y); }
   bool near(int x, int y, QColor c) {
@@ -378,4 +386,48 @@ TEST_F(FparaWindow, ImagesComeFromTheToolsOwnCurve) {
   runTimer(w->Timer4);
   EXPECT_EQ(at(ox + 72, oy), aqua);
   EXPECT_FALSE(near(ox + 144, oy, aqua));
+}
+
+// Hostile curves, ends, scales and image parameters: every drawing ends
+// (or stops with one box), and nothing else comes out of a handler.
+TEST_F(FparaWindow, HostileCurvesAndImagesAlwaysEnd) {
+  std::mt19937 rng(16);
+  auto pick = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  const char* const formulas[] = {"t",        "1e30 t",    "1/t",        "ln t",   "sqrt(-t)",
+                                  "exp(t^2)", "sin(1/t)",  "t^t",        "1e38*t", "3 * sin t",
+                                  "0",        "abs(t)^-1", "e^(t*1e10)", "cos t"};
+  const char* const ends[] = {"0", "1", "-100", "1e30", "-1e30", "2 pi", "1e-30"};
+  const char* const coefficients[] = {"0", "1", "-1", "1e30", "-1e30", "1e-30", "2"};
+  int imagesDrawn = 0;
+  for (int round = 0; round < 30; ++round) {
+    SCOPED_TRACE(round);
+    CurveTexts t = paraDefaults();
+    t.texts = {formulas[pick(14)], formulas[pick(14)], ends[pick(7)], ends[pick(7)]};
+    confirm(t, 1 + pick(100), pick(2));
+    w->cscalax->setCurrentIndex(pick(7));
+    w->cscalay->setCurrentIndex(pick(7));
+    drawCurveOrFail();
+    if (!w->model().curveComplete()) continue;
+    ++imagesDrawn;
+    const int mode = 1 + pick(3);
+    w->modulo->setCurrentIndex(mode);
+    symmetryKind = pick(5);
+    symmetryCentreX = pick(21) - 10;
+    rotoAngle = pick(360);
+    rotoNewAxes = pick(2);
+    for (auto& c : affineCoefTexts) c = coefficients[pick(7)];
+    if (mode == 1) answerModal<Tsimm>([](Tsimm* d) { d->BitBtn1Click(); });
+    if (mode == 2) answerModal<Trota>([](Trota* d) { d->BitBtn1Click(); });
+    if (mode == 3)
+      answerModal<Ttrasforma>([&](Ttrasforma* d) {
+        d->grid->setChecked(pick(2));
+        d->nvassi->setChecked(pick(2));
+        d->BitBtn1Click();
+      });
+    w->disegnaClick();
+    for (platform::WindowTimer* timer : {w->Timer2, w->Timer3, w->Timer4})
+      EXPECT_LT(runTimer(timer, 12000), 12000);
+    EXPECT_TRUE(w->disegna->isEnabled());
+  }
+  EXPECT_GT(imagesDrawn, 8);  // the images were reached often enough
 }
