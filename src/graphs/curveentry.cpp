@@ -66,11 +66,11 @@ const CurveDialogMember& polaDialog() {
 
 const CurveDialogMember& spaceDialog(int kind) {
   static const CurveDialogMember cartesian{
-      {{2, 0, " in: x "},
-       {2, 1, " in: y "},
-       {2, 4, " in: z "},
-       {0, 2, " in: min "},
-       {0, 3, " in: max "}},
+      {{2, 0, " in: x ", "nome", "x ="},
+       {2, 1, " in: y ", "bis", "y ="},
+       {2, 4, " in: z ", "ter", "z ="},
+       {0, 2, " in: min ", "Edit1", "t min = "},
+       {0, 3, " in: max ", "Edit2", "t max = "}},
       {
           {{"2 cos t", "2 sin t", "0,1 t", "- 6 pi", "10 pi"}, 20},
           {{"0,2 e^(0,05 t) cos t", "0,2 e^(0,05 t) sin t", "0,4 e^(0,05 t)", "0", "17 pi"}, 80},
@@ -85,9 +85,14 @@ const CurveDialogMember& spaceDialog(int kind) {
       },
       &examples3DCartesian,
       false,
-      {"x = ", "y = ", "z = "}};
+      {"x = ", "y = ", "z = "},
+      "immiscurvetred",
+      902};
   static const CurveDialogMember cylindrical{
-      {{2, 0, " in: x "}, {2, 1, " in: y "}, {0, 2, " in: min "}, {0, 3, " in: max "}},
+      {{2, 0, " in: x ", "nome", "r ="},
+       {2, 1, " in: y ", "bis", "z ="},
+       {0, 2, " in: min ", "Edit1", "t min = "},
+       {0, 3, " in: max ", "Edit2", "t max = "}},
       {
           {{"3", "0,15 t", "-8 pi", "8 pi"}, 50},
           {{"0,3 e^(0,05 t)", "0,25 e^(0,05 t)", "0", "18 pi"}, 40},
@@ -98,18 +103,24 @@ const CurveDialogMember& spaceDialog(int kind) {
       },
       &examples3DCylindrical,
       false,
-      {"r = ", "z = "}};
-  static const CurveDialogMember spherical{
-      {{2, 0, " in: x "}, {2, 1, " in: y "}, {0, 2, " in: min "}, {0, 3, " in: max "}},
-      {
-          {{"e^(0,05 t)", "0,4", "0", "8 pi"}, 30},
-          {{"0,15 * t", "0,5", "- 12 pi", "12 pi"}, 30},
-          {{"3", "5 t", "0", "2 pi"}, 30},
-          {{"3", "t", "0", "2 pi"}, 30},
-      },
-      &examples3DSpherical,
-      false,
-      {"r = ", "j =  "}};
+      {"r = ", "z = "},
+      "immiscurvetred",
+      902};
+  static const CurveDialogMember spherical{{{2, 0, " in: x ", "nome", "r ="},
+                                            {2, 1, " in: y ", "bis", "j ="},
+                                            {0, 2, " in: min ", "Edit1", "t min = "},
+                                            {0, 3, " in: max ", "Edit2", "t max = "}},
+                                           {
+                                               {{"e^(0,05 t)", "0,4", "0", "8 pi"}, 30},
+                                               {{"0,15 * t", "0,5", "- 12 pi", "12 pi"}, 30},
+                                               {{"3", "5 t", "0", "2 pi"}, 30},
+                                               {{"3", "t", "0", "2 pi"}, 30},
+                                           },
+                                           &examples3DSpherical,
+                                           false,
+                                           {"r = ", "j =  "},
+                                           "immiscurvetred",
+                                           902};
   return kind == 1 ? cylindrical : kind == 2 ? spherical : cartesian;
 }
 
