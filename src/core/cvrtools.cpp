@@ -21,6 +21,7 @@
 #include "geometry/cartesiane.h"
 #include "geometry/cubo.h"
 #include "geometry/vettori.h"
+#include "graphs/funzcurvetred.h"
 #include "graphs/funzeri.h"
 #include "graphs/funzsuper.h"
 #include "graphs/funztrasf.h"
@@ -60,6 +61,7 @@ const std::vector<ToolFactoryEntry>& toolFactories() {
       {25, [](QWidget* owner) -> Tstrumento* { return graphs::fzeri = new graphs::Tfzeri(owner); }},
       {26, [](QWidget* owner) -> Tstrumento* { return graphs::finversa = new graphs::Tfinversa(owner); }},
       {27, [](QWidget* owner) -> Tstrumento* { return combinatorics::combina = new combinatorics::Tcombina(owner); }},
+      {32, [](QWidget* owner) -> Tstrumento* { return graphs::fcurvetred = new graphs::Tfcurvetred(owner); }},
       {35, [](QWidget* owner) -> Tstrumento* { return geometry::uncubo = new geometry::Tuncubo(owner); }},
       {36, [](QWidget* owner) -> Tstrumento* { return combinatorics::binomio = new combinatorics::Tbinomio(owner); }},
       {37, [](QWidget* owner) -> Tstrumento* { return geometry::vector = new geometry::Tvector(owner); }},

@@ -169,6 +169,7 @@ TEST(HelpBooks, EveryToolBuiltHasItsPageInEachBookInTheWordsOfItsMenuAndButtons)
       {"Zeri1", {606, 46, {3, 22, 4}}},
       {"Inverse1", {604, 44, {22, 153, 4}}},
       {"Superfici1", {605, 45, {70, 71, 22, 3, 4}}},
+      {"Curve3D1", {607, 52, {70, 22, 3, 4}}},
       {"Trasformatedifunzioni1", {608, 68, {3, 22, 70, 4}}},
       {"Poligoni1", {4011, 24, {29}}},
       {"Superficiepoligini1", {4012, 25, {29}}},
