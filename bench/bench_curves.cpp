@@ -1,17 +1,25 @@
 // The parametric curve tool on a 1920 x 1080 screen: one tick of the
 // default curve (the two formulas evaluated, one segment drawn on the
-// window's picture), and the 10,001 ticks of d 100 x 100 back to back. The
-// budgets: 1 ms a tick, 200 ms for the 10,001 (the timer itself takes 156 s).
+// window's picture), and the 10,001 ticks of d 100 x 100 back to back; the
+// same through the window Tfpara itself (its Timer1Timer: the tick, the
+// segment on the window's picture, the window updated only in the
+// segment's rectangle, the progress bar). The budgets: 1 ms a tick, 200 ms
+// for the 10,001 (the timer itself takes 156 s).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
+#include <QSize>
+#include <memory>
 
 #include "core/vgenerale.h"
 #include "graphs/curveentry.h"
 #include "graphs/figurecanvas.h"
+#include "graphs/funzpara.h"
 #include "graphs/funzparamath.h"
 #include "platform/canvas.h"
+#include "platform/services.h"
+#include "platform/timer.h"
 
 using namespace graphs;
 
@@ -67,10 +75,58 @@ void BM_Para10001Ticks(benchmark::State& state) {
   state.SetLabel("budget 200 ms");
 }
 
+// The window of the tool, 1920 x 1080, with the default curve confirmed at
+// d 100 x 100 and started.
+std::unique_ptr<Tfpara> startWindow() {
+  resetSharedState();
+  platform::TickSource::setManual(true);
+  platform::setScreenSize(QSize(W, H));
+  toolWidth = W;
+  toolHeight = H;
+  auto w = std::make_unique<Tfpara>(nullptr);
+  w->show();
+  CurveDialogModel dlg(paraDialog(), w->texts());
+  dlg.setD(100);
+  dlg.setMultiplierItem(2);
+  dlg.ok(w->texts());
+  w->confirmCurve(dlg.checked(), dlg.d(), dlg.multiplier());
+  w->disegnaClick();
+  return w;
+}
+
+void BM_TfparaWindowTick(benchmark::State& state) {
+  std::unique_ptr<Tfpara> w = startWindow();
+  for (auto _ : state) {
+    if (!w->Timer1->enabled()) {
+      state.PauseTiming();
+      w.reset();
+      w = startWindow();
+      state.ResumeTiming();
+    }
+    w->Timer1Timer();
+  }
+  state.SetLabel("budget 1 ms a tick");
+}
+
+void BM_Tfpara10001WindowTicks(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<Tfpara> w = startWindow();
+    state.ResumeTiming();
+    while (w->Timer1->enabled()) w->Timer1Timer();
+    state.PauseTiming();
+    w.reset();
+    state.ResumeTiming();
+  }
+  state.SetLabel("budget 200 ms");
+}
+
 }  // namespace
 
 BENCHMARK(BM_ParaTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Para10001Ticks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TfparaWindowTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Tfpara10001WindowTicks)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

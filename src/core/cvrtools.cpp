@@ -22,7 +22,9 @@
 #include "geometry/cubo.h"
 #include "geometry/geotrasf.h"
 #include "geometry/vettori.h"
+#include "graphs/funzcurvetred.h"
 #include "graphs/funzeri.h"
+#include "graphs/funzsuper.h"
 #include "graphs/funztrasf.h"
 #include "graphs/funzxpoli.h"
 #include "graphs/fuzinversa.h"
@@ -55,6 +57,7 @@ const std::vector<ToolFactoryEntry>& toolFactories() {
       {7, [](QWidget* owner) -> Tstrumento* { return calculus::deriv = new calculus::Tderiv(owner); }},
       {8, [](QWidget* owner) -> Tstrumento* { return calculus::differen = new calculus::Tdifferen(owner); }},
       {9, [](QWidget* owner) -> Tstrumento* { return trigonometry::disequatr = new trigonometry::Tdisequatr(owner); }},
+      {12, [](QWidget* owner) -> Tstrumento* { return graphs::fsuper = new graphs::Tfsuper(owner); }},
       {13, [](QWidget* owner) -> Tstrumento* { return trigonometry::ftrigon = new trigonometry::Tftrigon(owner); }},
       {14, [](QWidget* owner) -> Tstrumento* { return graphs::fpoli = new graphs::Tfpoli(owner); }},
       {15, [](QWidget* owner) -> Tstrumento* { return calculus::latipoli = new calculus::Tlatipoli(owner); }},
@@ -74,6 +77,7 @@ const std::vector<ToolFactoryEntry>& toolFactories() {
       {29, [](QWidget* owner) -> Tstrumento* { return trigonometry::disequasecondogrado = new trigonometry::Tdisequasecondogrado(owner); }},
       {30, [](QWidget* owner) -> Tstrumento* { return trigonometry::equazionilineari = new trigonometry::Tequazionilineari(owner); }},
       {31, [](QWidget* owner) -> Tstrumento* { return trigonometry::disequazionilineari = new trigonometry::Tdisequazionilineari(owner); }},
+      {32, [](QWidget* owner) -> Tstrumento* { return graphs::fcurvetred = new graphs::Tfcurvetred(owner); }},
       {33, [](QWidget* owner) -> Tstrumento* { return trigonometry::disequazioni = new trigonometry::Tdisequazioni(owner); }},
       {34, [](QWidget* owner) -> Tstrumento* { return geometry::geo = new geometry::Tgeo(owner); }},
       {35, [](QWidget* owner) -> Tstrumento* { return geometry::uncubo = new geometry::Tuncubo(owner); }},

@@ -64,6 +64,98 @@ const CurveDialogMember& polaDialog() {
   return m;
 }
 
+const CurveDialogMember& spaceDialog(int kind) {
+  static const CurveDialogMember cartesian{
+      {{2, 0, " in: x ", "nome", "x ="},
+       {2, 1, " in: y ", "bis", "y ="},
+       {2, 4, " in: z ", "ter", "z ="},
+       {0, 2, " in: min ", "Edit1", "t min = "},
+       {0, 3, " in: max ", "Edit2", "t max = "}},
+      {
+          {{"2 cos t", "2 sin t", "0,1 t", "- 6 pi", "10 pi"}, 20},
+          {{"0,2 e^(0,05 t) cos t", "0,2 e^(0,05 t) sin t", "0,4 e^(0,05 t)", "0", "17 pi"}, 80},
+          {{"(3 + 0,5 cos(50 t)) cos t", "(3 + 0,5 cos(50 t)) sin t", "sin(50 t)", "0", "2pi"}, 80},
+          {{"3 cos (6t) cos t", "3 cos (6t) sin t", "3 sin (6t)", "0", "2 pi"}, 20},
+          {{"3 (cos t)^2", "3 cos t sin t", "3 sin t", "0", "2 pi"}, 20},
+          {{"0,1 t cos t ", "0,1 t sint", "0,1 t", "- 12 pi", "12 pi"}, 50},
+          {{"5 sin t", "5 sin (t + pi/3)", "2 sin (6t + pi/6)", "0", "2 pi"}, 20},
+          {{"4 (cos t)^2", "4 cos t sin t", "4 sqrt((1 - cos t) cos t)", "-pi/2 + 0,00001",
+            "pi/2 - 0.00001"},
+           20},
+      },
+      &examples3DCartesian,
+      false,
+      {"x = ", "y = ", "z = "},
+      "immiscurvetred",
+      902};
+  static const CurveDialogMember cylindrical{
+      {{2, 0, " in: x ", "nome", "r ="},
+       {2, 1, " in: y ", "bis", "z ="},
+       {0, 2, " in: min ", "Edit1", "t min = "},
+       {0, 3, " in: max ", "Edit2", "t max = "}},
+      {
+          {{"3", "0,15 t", "-8 pi", "8 pi"}, 50},
+          {{"0,3 e^(0,05 t)", "0,25 e^(0,05 t)", "0", "18 pi"}, 40},
+          {{"3 + 0,5 cos (30 t)", "0,5 sin (30 t)", "0", "2 pi"}, 50},
+          {{"3 cos (6t)", "3 sin (6t)", "0", "2 pi"}, 40},
+          {{"2", "4 sin (t/2)", "0", "2 pi"}, 20},
+          {{"0,1 t", "0,15 t", "- 10 pi", "10 pi"}, 50},
+      },
+      &examples3DCylindrical,
+      false,
+      {"r = ", "z = "},
+      "immiscurvetred",
+      902};
+  static const CurveDialogMember spherical{{{2, 0, " in: x ", "nome", "r ="},
+                                            {2, 1, " in: y ", "bis", "j ="},
+                                            {0, 2, " in: min ", "Edit1", "t min = "},
+                                            {0, 3, " in: max ", "Edit2", "t max = "}},
+                                           {
+                                               {{"e^(0,05 t)", "0,4", "0", "8 pi"}, 30},
+                                               {{"0,15 * t", "0,5", "- 12 pi", "12 pi"}, 30},
+                                               {{"3", "5 t", "0", "2 pi"}, 30},
+                                               {{"3", "t", "0", "2 pi"}, 30},
+                                           },
+                                           &examples3DSpherical,
+                                           false,
+                                           {"r = ", "j =  "},
+                                           "immiscurvetred",
+                                           902};
+  return kind == 1 ? cylindrical : kind == 2 ? spherical : cartesian;
+}
+
+SpaceTexts spaceDefaults() {
+  return SpaceTexts{0, {"2 cos t", "2 sin t", "0,1 t", "- 8 pi", "10 pi"}, 1, 0};
+}
+
+CurveTexts spaceCurveTexts(const SpaceTexts& t) {
+  std::vector<std::string> all = t.texts;
+  all.resize(5);
+  CurveTexts c;
+  c.texts =
+      t.kind == 1 || t.kind == 2 ? std::vector<std::string>{all[0], all[1], all[3], all[4]} : all;
+  c.multiplierIndex = t.multiplierIndex;
+  c.exampleIndex = t.exampleIndex;
+  return c;
+}
+
+void storeSpaceTexts(const CurveTexts& fields, SpaceTexts& t) {
+  t.texts.resize(5);
+  const std::vector<std::string>& f = fields.texts;
+  if (t.kind == 1 || t.kind == 2) {
+    if (f.size() >= 4) {
+      t.texts[0] = f[0];
+      t.texts[1] = f[1];
+      t.texts[3] = f[2];
+      t.texts[4] = f[3];
+    }
+  } else if (f.size() >= 5) {
+    for (std::size_t i = 0; i < 5; ++i) t.texts[i] = f[i];
+  }
+  t.multiplierIndex = fields.multiplierIndex;
+  t.exampleIndex = fields.exampleIndex;
+}
+
 CurveTexts paraDefaults() {
   return CurveTexts{{"3 * cos (2t + pi/3)", "3 * sin t", "0", "2 pi"}, 1, 0};
 }

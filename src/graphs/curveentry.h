@@ -54,6 +54,29 @@ CurveTexts polaDefaults();  // "3/cos(t - pi/3)", "- pi/2 + pi/3", "pi/2 + pi/3"
 // as typed.
 std::vector<std::string> curveLabels(const CurveDialogMember& member, const CurveTexts& texts);
 
+// Timmiscurvetred, one member per coordinate kind (0 cartesian, 1
+// cylindrical, 2 spherical): the fields in the order of the OK's message.
+// Cartesian: x, y, z (slots 0, 1, 4), tmin, tmax (slots 2, 3), eight
+// examples. Cylindrical r, z and spherical r, phi (slots 0, 1, fragments
+// " in: x ", " in: y "), tmin, tmax: the z field is not used; six and four
+// examples (the combo's other items are empty).
+inline constexpr int spaceKindCount = 3;
+const CurveDialogMember& spaceDialog(int kind);  // a kind out of range: cartesian
+
+// What the space-curve tool keeps: the kind, the texts x (or r), y (or z,
+// or phi), z, tmin, tmax as typed, and the dialog's choices.
+struct SpaceTexts {
+  int kind = 0;
+  std::vector<std::string> texts;  // x, y, z, tmin, tmax
+  int multiplierIndex = 1;         // "d x 10"
+  int exampleIndex = 0;
+};
+SpaceTexts spaceDefaults();  // "2 cos t", "2 sin t", "0,1 t", "- 8 pi", "10 pi"
+// The texts in the fields of the kind's member, and back (the z text is
+// kept, unused, by kinds 1 and 2).
+CurveTexts spaceCurveTexts(const SpaceTexts& texts);
+void storeSpaceTexts(const CurveTexts& fields, SpaceTexts& texts);
+
 class CurveDialogModel {
  public:
   // The dialog opens: texts from the tool, d from divisionCount, the

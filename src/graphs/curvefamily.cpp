@@ -69,6 +69,10 @@ bool insideWindow(CurveWindow w, Single x, Single y, int W, int H) {
     const int h = (3 * H) / 5, v = (3 * W) / 5;
     return -h < y && y < h && -v < x && x < v;
   }
+  if (w == CurveWindow::space) {
+    const Single h = 8.0f * static_cast<Single>(H), v = 8.0f * static_cast<Single>(W);
+    return -h < y && y < h && -v < x && x < v;
+  }
   return -H < y && y < 2 * H && -W < x && x < 2 * W;
 }
 
@@ -111,10 +115,17 @@ CurveTick CurveRun::tick(const CurveEvaluator& evaluate, int W, int H) {
     r.kind = CurveTick::Kind::stopped;
     return r;
   }
-  const bool visible = p.defined && insideWindow(window_, p.x, p.y, W, H) &&
-                       std::fabs(p.y - prevY_) < static_cast<Single>(W) &&
-                       std::fabs(p.x - prevX_) < static_cast<Single>(W);
   r.kind = CurveTick::Kind::sample;
+  if (!p.defined && policy_ == UndefinedSample::bridge) {
+    t_ += tStep_;
+    ++sampleIndex_;
+    r.progress = sampleIndex_;
+    return r;
+  }
+  const bool jumpTested = window_ != CurveWindow::space;
+  const bool visible = p.defined && insideWindow(window_, p.x, p.y, W, H) &&
+                       (!jumpTested || (std::fabs(p.y - prevY_) < static_cast<Single>(W) &&
+                                        std::fabs(p.x - prevX_) < static_cast<Single>(W)));
   if (visible && previousVisible_)
     r.segment = Segment{{origin_.x + roundPixel(prevX_), origin_.y - roundPixel(prevY_)},
                         {origin_.x + roundPixel(p.x), origin_.y - roundPixel(p.y)}};

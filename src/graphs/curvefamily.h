@@ -62,10 +62,13 @@ CurvePoint evaluatePair(const CompiledFormula& x, const CompiledFormula& y, Sing
 
 // The window of the drawn point: the curve's (three fifths of the client
 // size from the origin each way) or the wide one of the roto-translated and
-// affine images (-H < Y < 2H, -W < X < 2W).
-enum class CurveWindow { curve, wide };
-// At an undefined sample the curve stops; an image skips it.
-enum class UndefinedSample { stop, skip };
+// affine images (-H < Y < 2H, -W < X < 2W). A space curve has no window and
+// no jump test; only a point beyond eight client sizes from the origin is
+// left unjoined, so that no pixel is too far for its conversion.
+enum class CurveWindow { curve, wide, space };
+// At an undefined sample the curve stops; an image skips it; a space curve
+// bridges it (the next defined sample is joined to the last defined one).
+enum class UndefinedSample { stop, skip, bridge };
 
 bool insideWindow(CurveWindow w, Single x, Single y, int clientWidth, int clientHeight);
 

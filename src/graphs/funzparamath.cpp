@@ -66,6 +66,9 @@ void ParaModel::confirm(const std::array<std::string, 4>& checked, int d, int mu
   multiplier_ = multiplier;
   armed_ = true;
   curveComplete_ = false;
+  symmetry_.clear();
+  roto_.clear();
+  affine_.clear();
   symmetryImageReady = rotoImageReady = affineImageReady = false;
   graphChanged = rotoGraphChanged = true;
 }
@@ -114,6 +117,10 @@ ParaModel::Start ParaModel::startCurve(int itemX, int itemY, int clientWidth, in
   y_ = std::move(y);
   // A new curve: the images of the old one are stale.
   symmetryImageReady = rotoImageReady = affineImageReady = false;
+  ++drawing_;
+  symmetry_.clear();
+  roto_.clear();
+  affine_.clear();
   run_.start(ends, CurveWindow::curve, UndefinedSample::stop,
              Point{frame_.originX, frame_.originY});
   s.started = true;
@@ -160,6 +167,91 @@ CurveTick ParaModel::tickImage(int clientWidth, int clientHeight) {
         return rule ? rule(p) : p;
       },
       clientWidth, clientHeight);
+}
+
+ParaModel::ImageRule ParaModel::imageRule(TrasfMode mode) const {
+  const ImageView v = imageView(frame_);
+  switch (mode) {
+    case TrasfMode::symmetry:
+      return [p = currentSymmetry(), v](const CurvePoint& q) {
+        const Offset o = symmetricImage(p, v, {q.x, q.y});
+        return CurvePoint{o.X, o.Y, q.defined};
+      };
+    case TrasfMode::roto:
+      return [m = rotoMap(currentRoto(), std::max(frame_.unitaGriglia, 1))](const CurvePoint& q) {
+        const Offset o = rotoImage(m, {q.x, q.y});
+        return CurvePoint{o.X, o.Y, q.defined};
+      };
+    case TrasfMode::affine:
+      return [p = currentAffine(), v](const CurvePoint& q) {
+        const Offset o = affineImage(p, v, {q.x, q.y});
+        return CurvePoint{o.X, o.Y, q.defined};
+      };
+    case TrasfMode::graph:
+      break;
+  }
+  return [](const CurvePoint& q) { return q; };
+}
+
+CurveWindow ParaModel::imageWindow(TrasfMode mode) {
+  return mode == TrasfMode::roto || mode == TrasfMode::affine ? CurveWindow::wide
+                                                              : CurveWindow::curve;
+}
+
+Preparation ParaModel::imagePreparation(TrasfMode mode) const {
+  switch (mode) {
+    case TrasfMode::symmetry: {
+      // The grid and axes only with the axes option: otherwise the image
+      // goes over the curve.
+      Preparation p = symmetryPreparation(frame_, currentSymmetry());
+      p.plainAxes = showAxes;
+      return p;
+    }
+    case TrasfMode::roto:
+      return rotoPreparation(frame_, currentRoto());
+    case TrasfMode::affine:
+      return affinePreparation(frame_, currentAffine());
+    case TrasfMode::graph:
+      break;
+  }
+  return {};
+}
+
+bool ParaModel::imageReady(TrasfMode mode) const {
+  const std::string drawing = std::to_string(drawing_);
+  switch (mode) {
+    case TrasfMode::symmetry:
+      return symmetry_.matches(currentSymmetry(), drawing);
+    case TrasfMode::roto:
+      return roto_.matches(currentRoto(), drawing);
+    case TrasfMode::affine:
+      return affine_.matches(currentAffine(), drawing);
+    case TrasfMode::graph:
+      break;
+  }
+  return curveComplete_;
+}
+
+void ParaModel::imageDrawn(TrasfMode mode) {
+  const std::string drawing = std::to_string(drawing_);
+  switch (mode) {
+    case TrasfMode::symmetry:
+      symmetry_.store(currentSymmetry(), drawing);
+      graphChanged = false;
+      symmetryImageReady = true;
+      break;
+    case TrasfMode::roto:
+      roto_.store(currentRoto(), drawing);
+      rotoGraphChanged = false;
+      rotoImageReady = true;
+      break;
+    case TrasfMode::affine:
+      affine_.store(currentAffine(), drawing);
+      affineImageReady = true;
+      break;
+    case TrasfMode::graph:
+      break;
+  }
 }
 
 std::optional<std::string> ParaModel::readout(int px, int py) const {

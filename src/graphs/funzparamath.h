@@ -11,7 +11,9 @@
 
 #include "graphs/curvefamily.h"
 #include "graphs/figure.h"
+#include "graphs/funztrasfmath.h"
 #include "graphs/plotting.h"
+#include "graphs/trasformate.h"
 
 namespace graphs {
 
@@ -74,6 +76,18 @@ class ParaModel {
   bool startImage(CurveWindow window, ImageRule rule);
   CurveTick tickImage(int clientWidth, int clientHeight);
 
+  // The images of the complete curve under the current shared parameters:
+  // the rule of each mode (symmetry, roto-translation, linear map) in this
+  // frame, its window, and the preparation of the window before it.
+  ImageRule imageRule(TrasfMode mode) const;
+  static CurveWindow imageWindow(TrasfMode mode);
+  Preparation imagePreparation(TrasfMode mode) const;
+  // The saved picture of an image may be shown again while it was drawn
+  // from this very curve (the same drawing: a new drawing after a scale
+  // change makes all three stale) with the parameters shown now.
+  bool imageReady(TrasfMode mode) const;
+  void imageDrawn(TrasfMode mode);
+
   // The read-out under the pointer (right-aligned by the window), only
   // while the curve is complete.
   std::optional<std::string> readout(int px, int py) const;
@@ -100,6 +114,10 @@ class ParaModel {
   ImageRule rule_;
   bool armed_ = false;
   bool curveComplete_ = false;
+  int drawing_ = 0;  // counts the curve's drawings: the images' records name theirs
+  ImageRecord<SymmetryParams> symmetry_;
+  ImageRecord<RotoParams> roto_;
+  ImageRecord<AffineParams> affine_;
 };
 
 }  // namespace graphs

@@ -51,10 +51,10 @@ TEST(HelpViewer, PagesOfTheBuiltInBooksAndANoticeForAMissingTopic) {
   resetSharedState();
   for (const char* file : {"Calvora.HLP", "Calvoran.hlp", "Calvorane.hlp"}) {
     EXPECT_FALSE(helpPagePath(QLatin1String(file), 0).isEmpty()) << file;
-    for (int topic : {101, 102, 103, 104, 201, 202, 301, 302, 303, 304,  305,  402, 403, 404,
-                      405, 406, 407, 408, 409, 501, 502, 503, 504, 505,  506,  507, 508, 509,
-                      601, 604, 606, 608, 701, 702, 704, 801, 802, 803,  804,  805, 806, 807,
-                      808, 809, 821, 822, 901, 905, 907, 908, 910, 4011, 4012, 4013})
+    for (int topic : {101, 102, 103, 104, 201, 202, 301, 302, 303, 304, 305,  402,  403, 404, 405,
+                      406, 407, 408, 409, 501, 502, 503, 504, 505, 506, 507,  508,  509, 601, 602,
+                      603, 604, 605, 606, 608, 701, 702, 704, 801, 802, 803,  804,  805, 806, 807,
+                      808, 809, 821, 822, 901, 904, 905, 907, 908, 910, 4011, 4012, 4013})
       EXPECT_FALSE(helpPagePath(QLatin1String(file), topic).isEmpty()) << file << topic;
   }
   EXPECT_TRUE(helpPagePath(QStringLiteral("Calvoran.hlp"), 4014).isEmpty());
@@ -164,8 +164,12 @@ TEST(HelpBooks, EveryToolBuiltHasItsPageInEachBookInTheWordsOfItsMenuAndButtons)
   // The tools by their menu item; a tool built without a line here fails.
   const std::map<std::string, Topic> tools = {
       {"Polinomi1", {601, 41, {3, 22, 69, 70, 109}}},
+      {"Parametriche1", {602, 42, {3, 22, 65, 66, 70, 4}}},
+      {"Coordinatepolari1", {603, 43, {3, 22, 65, 4}}},
       {"Zeri1", {606, 46, {3, 22, 4}}},
       {"Inverse1", {604, 44, {22, 153, 4}}},
+      {"Superfici1", {605, 45, {70, 71, 22, 3, 4}}},
+      {"Curve3D1", {607, 52, {70, 22, 3, 4}}},
       {"Trasformatedifunzioni1", {608, 68, {3, 22, 70, 4}}},
       {"Poligoni1", {4011, 24, {29}}},
       {"Superficiepoligini1", {4012, 25, {29}}},

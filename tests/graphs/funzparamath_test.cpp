@@ -202,3 +202,59 @@ TEST(ParaModelTest, CurveStopsAtAPole) {
 
 }  // namespace
 }  // namespace graphs
+
+namespace graphs {
+namespace {
+
+TEST(ParaRecordTest, ImageRulesAndTheirSavedPictures) {
+  ParaModel m = freshTool();
+  ASSERT_TRUE(confirmPara(m, paraDefaults()));
+  ASSERT_TRUE(m.startCurve(3, 3, W, H, true, false).started);
+  drawCurve(m);
+  const CurvePoint q{144, 0, true};  // t = 0: (1.5, 0) units, 96 pixels a unit
+  struct Case {
+    TrasfMode mode;
+    CurvePoint image;
+  };
+  symmetryKind = 0;  // about the point (1, 1): (2 - 1.5, 2 - 0)
+  symmetryCentreX = symmetryCentreY = 1;
+  rotoAngle = 90;  // a quarter turn, then O' one unit right and one down
+  rotoOriginX = 1;
+  rotoOriginY = -1;
+  affineCoefValues = {1, 2, 0, 0, 0, 1};  // x' = 1 + 2x, y' = y
+  for (const Case& c :
+       {Case{TrasfMode::symmetry, {48, 192, true}}, Case{TrasfMode::roto, {96, 144 - 96, true}},
+        Case{TrasfMode::affine, {96 + 288, 0, true}}}) {
+    const CurvePoint p = m.imageRule(c.mode)(q);
+    EXPECT_FLOAT_EQ(p.x, c.image.x) << static_cast<int>(c.mode);
+    EXPECT_FLOAT_EQ(p.y, c.image.y) << static_cast<int>(c.mode);
+  }
+  EXPECT_EQ(ParaModel::imageWindow(TrasfMode::symmetry), CurveWindow::curve);
+  EXPECT_EQ(ParaModel::imageWindow(TrasfMode::affine), CurveWindow::wide);
+
+  // A picture is shown again only for this drawing and these parameters.
+  EXPECT_FALSE(m.imageReady(TrasfMode::symmetry));
+  m.imageDrawn(TrasfMode::symmetry);
+  EXPECT_TRUE(m.imageReady(TrasfMode::symmetry));
+  EXPECT_TRUE(symmetryImageReady);
+  EXPECT_FALSE(graphChanged);
+  symmetryKind = 3;
+  EXPECT_FALSE(m.imageReady(TrasfMode::symmetry));
+  symmetryKind = 0;
+  EXPECT_TRUE(m.imageReady(TrasfMode::symmetry));
+  // The same curve drawn again after a scale change: stale, though
+  // nothing the symmetry dialog compares has changed.
+  m.scaleChanged();
+  ASSERT_TRUE(m.startCurve(3, 3, W, H, true, false).started);
+  drawCurve(m);
+  EXPECT_FALSE(m.imageReady(TrasfMode::symmetry));
+  EXPECT_FALSE(symmetryImageReady);
+  // Without the axes option the symmetric image goes over the curve; the
+  // other two always prepare the window.
+  showAxes = false;
+  EXPECT_FALSE(m.imagePreparation(TrasfMode::symmetry).plainAxes);
+  EXPECT_TRUE(m.imagePreparation(TrasfMode::affine).plainAxes);
+}
+
+}  // namespace
+}  // namespace graphs

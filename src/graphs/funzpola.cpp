@@ -1,0 +1,114 @@
+#include "graphs/funzpola.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QToolButton>
+
+#include "core/colours.h"
+#include "core/guardedhandlers.h"
+#include "core/texttables.h"
+#include "core/vgenerale.h"
+#include "core/vgeneralestato.h"
+#include "graphs/figurecanvas.h"
+#include "platform/services.h"
+#include "platform/timer.h"
+#include "platform/win1252.h"
+
+namespace graphs {
+
+Tfpola* fpola = nullptr;
+
+Tfpola::Tfpola(QWidget* owner) : CurveTool(fpolaMember, owner) {
+  fpola = this;
+  model_.create(platform::screenWidth());
+  model_.activate(width(), height());
+  texts_ = polaDefaults();
+
+  addScaleCombos();
+  addDrawButtons();
+  addHelpButton();
+  finishControls();
+  finishCurveControls();
+  useProgramCursor({aiuto, aggiorna, disegna, cscalax, cscalay});
+  {
+    QPalette p = Label1->palette();
+    p.setColor(QPalette::WindowText, colours::white);
+    Label1->setPalette(p);
+  }
+  Label1->setText(QStringLiteral("r = ") + platform::fromWin1252(texts_.texts[0]));
+
+  Timer1 = addCurveTimer([this] { Timer1Timer(); });
+
+  onClick(aggiorna, this, [this] { aggiornaClick(); });
+  onClick(disegna, this, [this] { disegnaClick(); });
+  // The y combo is shown but not read; either combo clears graphReady.
+  for (QComboBox* c : {cscalax, cscalay}) onChange(c, this, [this] { model_.scaleChanged(); });
+}
+
+Tfpola::~Tfpola() {
+  if (fpola == this) fpola = nullptr;
+}
+
+void Tfpola::FormClose() {
+  CurveTool::FormClose();
+  if (fpola == this) fpola = nullptr;
+}
+
+void Tfpola::FormActivate() {
+  formactivate();
+  model_.activate(width(), height());
+}
+
+void Tfpola::aggiornaClick() {
+  // The entry dialog comes with the curve dialogs; until then the tool is
+  // confirmed through confirmCurve.
+}
+
+void Tfpola::confirmCurve(const std::vector<std::string>& checked, int d, int multiplier) {
+  stopTimers();
+  Label1->hide();
+  Label2->hide();
+  std::array<std::string, 3> texts;
+  for (std::size_t i = 0; i < texts.size() && i < checked.size(); ++i) texts[i] = checked[i];
+  model_.confirm(texts, d, multiplier);
+  disegna->setEnabled(true);
+  const QString text = QStringLiteral("r = ") + platform::fromWin1252(texts_.texts[0]);
+  const QFontMetrics fm(Label1->font());
+  Label1->setText(text);
+  Label1->setAlignment(Qt::AlignCenter);
+  Label1->resize(3 * fm.horizontalAdvance(QStringLiteral("  ") + text) / 2, Label1->height());
+  Label1->show();
+}
+
+void Tfpola::disegnaClick() {
+  if (!window() || !model_.armed()) return;  // nothing confirmed since the last activation
+  PlotTool::Radians radians;
+  pointDefined = true;
+  disegna->setEnabled(false);
+  Label1->show();
+  Label2->hide();
+  const PolaModel::Start s =
+      model_.startCurve(cscalax->currentIndex(), width(), height(), showAxes);
+  drawFigure(*window(), s.figure);
+  update();
+  if (!s.started) {
+    disegna->setEnabled(true);
+    showMessage(s.failure, true);
+    return;
+  }
+  variableMode = 2;
+  beginRun(Timer1, model_.run().divisions());
+}
+
+void Tfpola::Timer1Timer() {
+  PlotTool::Radians radians;
+  showTick(Timer1, model_.tick(width(), height()), colours::yellow, hintTexts[156]);
+}
+
+void Tfpola::runFailed(platform::WindowTimer*) {
+  errorText = hintTexts[156];
+  showMessage(errorText, false);
+}
+
+}  // namespace graphs
