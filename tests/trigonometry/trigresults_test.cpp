@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <climits>
 #include <cstdio>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "trigonometry/equatrigmath.h"
 #include "trigonometry/funztrigmath.h"
 #include "trigonometry/riduzionemath.h"
+#include "trigonometry/identities.h"
 
 using namespace trigonometry;
 
@@ -278,4 +280,45 @@ TEST(TrigResults, ReductionIsTheReferenceAngle) {
     const Reduction o = reduceAngle(alpha, true, "sen");
     EXPECT_EQ(o.angle, reference > 45 ? 90 - reference : reference) << alpha;
   }
+}
+
+// Any angle reduces through its place on the circle: 1000 as 280, -30 as
+// 330, the first quadrant as itself; the identities hold for each.
+TEST(TrigResults, ReductionOfAnyAngle) {
+  const struct {
+    int alpha, quadrant, octant;
+    const char *sinText, *cosText, *tanText;  // to the quadrant
+  } cases[] = {
+      {1000, 80, 10, "- sen (", "  cos (", "- tan ("},
+      {-30, 30, 30, "- sen (", "  cos (", "- tan ("},
+      {-1000, 80, 10, "  sen (", "  cos (", "  tan ("},
+      {45, 45, 45, "  sen (", "  cos (", "  tan ("},
+      {60, 60, 30, "  sen (", "  cos (", "  tan ("},
+      {0, 0, 0, "  sen (", "  cos (", "  tan ("},
+      {360, 0, 0, "  sen (", "  cos (", "  tan ("},
+      {720 + 150, 30, 30, "sen (", "- cos (", "- tan ("},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.alpha);
+    const Reduction q = reduceAngle(c.alpha, false, "sen");
+    EXPECT_EQ(q.angle, c.quadrant);
+    EXPECT_EQ(q.sinText, c.sinText);
+    EXPECT_EQ(q.cosText, c.cosText);
+    EXPECT_EQ(q.tanText, c.tanText);
+    EXPECT_EQ(reduceAngle(c.alpha, true, "sen").angle, c.octant);
+  }
+  for (int alpha = -720; alpha <= 1080; ++alpha) {
+    for (bool octant : {false, true}) {
+      const Reduction r = reduceAngle(alpha, octant, "sen");
+      EXPECT_GE(r.angle, 0);
+      EXPECT_LE(r.angle, octant ? 45 : 90);
+      const std::string a = std::to_string(alpha), b = std::to_string(r.angle) + ")";
+      identities::expectIdentity("sen (" + a + ")  =  " + r.sinText + b, "sen");
+      identities::expectIdentity("cos (" + a + ")  =  " + r.cosText + b, "sen");
+      identities::expectIdentity("tan (" + a + ")  =  " + r.tanText + b, "sen");
+    }
+  }
+  // The up-downs wrap whatever the step.
+  EXPECT_EQ(wrapAngle(359, INT_MAX, 91, 359), 91 + (268 + INT_MAX % 269) % 269);
+  EXPECT_EQ(wrapAngle(0, INT_MIN, 0, 90), ((INT_MIN % 91) + 91) % 91);
 }
