@@ -88,8 +88,7 @@ TEST(CountResults, CountsBeyondTheIntegerRangeAreRunTimeErrors) {
 
 TEST(CountResults, BinomialCoefficientsOfAnySize) {
   EXPECT_EQ(binomialText(100, 50), "100891344545564193334812497256");
-  EXPECT_EQ(binomialText(200, 100),
-            "90548514656103281165404177077484163874504589675413336841320");
+  EXPECT_EQ(binomialText(200, 100), "90548514656103281165404177077484163874504589675413336841320");
   const std::string big = binomialText(1000, 500);
   EXPECT_EQ(big.size(), 300u);
   EXPECT_EQ(big.substr(0, 20), "27028824094543656951");

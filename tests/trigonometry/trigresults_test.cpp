@@ -6,8 +6,8 @@
 // arcs of one angle.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -16,8 +16,8 @@
 #include "trigonometry/disequatrigmath.h"
 #include "trigonometry/equatrigmath.h"
 #include "trigonometry/funztrigmath.h"
-#include "trigonometry/riduzionemath.h"
 #include "trigonometry/identities.h"
+#include "trigonometry/riduzionemath.h"
 
 using namespace trigonometry;
 
@@ -203,8 +203,8 @@ TEST(TrigResults, EveryStepOfTheAnimatedFunctions) {
         return defined ? nearest(R / std::cos(t)) : 0;
     }
   };
-  const char* labels[] = {"sen x = ", "cos x = ", "tan x = ", "cosec x = ", "sec x = ",
-                          "cotan x = "};
+  const char* labels[] = {
+      "sen x = ", "cos x = ", "tan x = ", "cosec x = ", "sec x = ", "cotan x = "};
   for (int f = 0; f < functionCount; ++f) {
     FunctionAnimation m;
     m.create(W, H, {8, 13});
@@ -232,8 +232,8 @@ TEST(TrigResults, EveryStepOfTheAnimatedFunctions) {
       const graphs::Figure g = s.window();
       if (now && before) {
         ASSERT_EQ(g.size(), 1u);
-        EXPECT_EQ(g[0].points, (std::vector<graphs::Point>{{X(c - 1), H / 2 - hBefore},
-                                                           {X(c), H / 2 - h}}));
+        EXPECT_EQ(g[0].points,
+                  (std::vector<graphs::Point>{{X(c - 1), H / 2 - hBefore}, {X(c), H / 2 - h}}));
       } else {
         EXPECT_TRUE(g.empty());
       }
@@ -247,10 +247,10 @@ TEST(TrigResults, EveryStepOfTheAnimatedFunctions) {
 TEST(TrigResults, AssociatedArcsOfThirtyDegrees) {
   language = 0;
   const int beta[] = {60, 120, 150, 210, 240, 300, 330, -30};
-  const char* sine[] = {"sen (60)  =    cos (30)",    "sen (120)  =    cos (30)",
-                        "sen (150)  =    sen (30)",   "sen (210)  =  - sen (30)",
-                        "sen (240)  =  - cos (30)",   "sen (300)  =  - cos (30)",
-                        "sen (330)  =  - sen (30)",   "sen (-30)  =  - sen (30)"};
+  const char* sine[] = {"sen (60)  =    cos (30)",  "sen (120)  =    cos (30)",
+                        "sen (150)  =    sen (30)", "sen (210)  =  - sen (30)",
+                        "sen (240)  =  - cos (30)", "sen (300)  =  - cos (30)",
+                        "sen (330)  =  - sen (30)", "sen (-30)  =  - sen (30)"};
   const char* tangent[] = {"tan (60)  =    cotan (30)",  "tan (120)  =  - cotan (30)",
                            "tan (150)  =  - tan (30)",   "tan (210)  =    tan (30)",
                            "tan (240)  =    cotan (30)", "tan (300)  =  - cotan (30)",
