@@ -23,13 +23,31 @@ std::int32_t checkedProduct(std::int64_t a, std::int64_t b) {
   return static_cast<std::int32_t>(p);
 }
 
-// n^k as e^(k ln n), rounded to the nearest integer (halves to even).
+// n^k as e^(k ln n), rounded to the nearest integer (halves to even); 0^0
+// is 1 and 0^k is 0.
 std::int32_t roundedPower(int n, int k) {
+  if (n == 0) return k == 0 ? 1 : 0;
   const long double v =
       std::exp(static_cast<long double>(k) * std::log(static_cast<long double>(n)));
   const long double r = std::nearbyint(v);
   if (!(r <= std::numeric_limits<std::int32_t>::max())) platform::raiseRuntimeError("Overflow");
   return static_cast<std::int32_t>(r);
+}
+
+// C(m, j) for 0 <= j <= m, exact: the product of the falling factors over
+// j! would overflow long before the coefficient does (C(20, 10) = 184756).
+// C(m, i + 1) = C(m, i) (m - i) / (i + 1) grows with i up to m / 2, so a
+// partial value beyond the Integer range means the coefficient is too.
+std::int32_t binomial(std::int64_t m, std::int64_t j) {
+  j = std::min(j, m - j);
+  std::int64_t c = 1;
+  for (std::int64_t i = 0; i < j; ++i) {
+    // c <= 2^31 - 1 and m - i < 2^32: the product stays within 64 bits.
+    c = c * (m - i) / (i + 1);
+    if (c > std::numeric_limits<std::int32_t>::max())
+      platform::raiseRuntimeError("Integer overflow");
+  }
+  return static_cast<std::int32_t>(c);
 }
 
 // The recursive listing: one place per level, place k first (the leftmost
@@ -142,14 +160,18 @@ int clampClass(int kind, int n, int k) {
 }
 
 std::int32_t productRange(int a, int b) {
+  if (a >= b) return 1;
+  if (a < 0 && b >= 0) return 0;  // a factor is 0
   std::int32_t p = 1;
-  for (int i = a + 1; i <= b; ++i) p = checkedProduct(p, i);
+  for (std::int64_t i = static_cast<std::int64_t>(a) + 1; i <= b; ++i) p = checkedProduct(p, i);
   return p;
 }
 
 std::int32_t arrangementCount(int kind, int n, int k) {
-  n = std::clamp(n, 1, maxElements);
-  k = clampClass(kind, n, k);
+  if (n < 0 || k < 0) return 0;
+  if (!usesClass(kind)) k = n;
+  // No grouping of more than n different elements.
+  if (!allowsRepeats(kind) && k > n) return 0;
   switch (kind) {
     case simpleDispositions:
       return productRange(n - k, n);
@@ -160,9 +182,10 @@ std::int32_t arrangementCount(int kind, int n, int k) {
     case permutationsWithRepetition:
       return roundedPower(n, n);
     case simpleCombinations:
-      return productRange(n - k, n) / productRange(1, k);
+      return binomial(n, k);
     case combinationsWithRepetition:
-      return productRange(n - 1, n + k - 1) / productRange(1, k);
+      if (n == 0) return k == 0 ? 1 : 0;
+      return binomial(static_cast<std::int64_t>(n) + k - 1, k);
     default:
       return 0;
   }

@@ -41,9 +41,13 @@ int classMaximum(int kind, int n);
 // repetition; the permutations take n.
 int clampClass(int kind, int n, int k);
 
-// (a + 1)(a + 2)...b, and 1 when a >= b, in checked 32-bit arithmetic.
+// (a + 1)(a + 2)...b, and 1 when a >= b, in checked 32-bit arithmetic: a
+// product beyond the Integer range raises RuntimeError.
 std::int32_t productRange(int a, int b);
-// The number of groupings of n elements of class k (k clamped first).
+// The number of groupings of n elements of class k, for any n, k >= 0 (the
+// permutations take k = n): 1 for k = 0, 0 for a simple kind with k > n;
+// a count beyond the Integer range raises RuntimeError. The window keeps k
+// within the kind's bounds first (clampClass).
 std::int32_t arrangementCount(int kind, int n, int k);
 
 // Width of one list column in character units for class k; a k outside
@@ -67,7 +71,8 @@ struct Listing {
 // Lists the groupings of the kind in lexicographic order of the symbol
 // indices, the first place varying slowest. Kinds without repeats drop a
 // candidate with a repeated element; the listing stops at the first
-// candidate built after min(limit, 190) groupings have been accepted.
+// candidate built after min(limit, 190) groupings have been accepted. n and
+// k are kept within the window's bounds first (n 1..6, clampClass).
 Listing listArrangements(int kind, int n, int k, int symbolRow, int limit);
 
 // Texts of the window in a language (0 Italian, 1 English, 2 French, 3 the

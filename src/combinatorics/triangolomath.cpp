@@ -1,6 +1,8 @@
 #include "combinatorics/triangolomath.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "core/texttables.h"
 
@@ -10,15 +12,41 @@ namespace {
 
 constexpr int coefficientWordRow = 152;
 
-std::string int128Text(__int128 v) {
-  if (v == 0) return "0";
-  std::string digits;
-  while (v > 0) {
-    digits += static_cast<char>('0' + static_cast<int>(v % 10));
-    v /= 10;
+// A whole number in base 10^9, least significant limb first.
+using Limbs = std::vector<std::uint32_t>;
+constexpr std::uint64_t limbBase = 1000000000;
+
+void multiply(Limbs& v, std::uint32_t m) {
+  std::uint64_t carry = 0;
+  for (std::uint32_t& limb : v) {
+    const std::uint64_t x = static_cast<std::uint64_t>(limb) * m + carry;
+    limb = static_cast<std::uint32_t>(x % limbBase);
+    carry = x / limbBase;
   }
-  std::reverse(digits.begin(), digits.end());
-  return digits;
+  while (carry > 0) {
+    v.push_back(static_cast<std::uint32_t>(carry % limbBase));
+    carry /= limbBase;
+  }
+}
+
+// v / d, the division being exact.
+void divide(Limbs& v, std::uint32_t d) {
+  std::uint64_t rest = 0;
+  for (std::size_t i = v.size(); i-- > 0;) {
+    const std::uint64_t x = rest * limbBase + v[i];
+    v[i] = static_cast<std::uint32_t>(x / d);
+    rest = x % d;
+  }
+  while (v.size() > 1 && v.back() == 0) v.pop_back();
+}
+
+std::string limbsText(const Limbs& v) {
+  std::string text = std::to_string(v.back());
+  for (std::size_t i = v.size() - 1; i-- > 0;) {
+    const std::string limb = std::to_string(v[i]);
+    text += std::string(9 - limb.size(), '0') + limb;
+  }
+  return text;
 }
 
 }  // namespace
@@ -26,11 +54,14 @@ std::string int128Text(__int128 v) {
 std::string binomialText(int n, int k) {
   if (n < 0 || k < 0 || k > n) return "0";
   k = std::min(k, n - k);
-  // C(n, j + 1) = C(n, j) (n - j) / (j + 1) stays exact; the largest
-  // intermediate, C(99, 49) x 99, holds in 128 bits.
-  __int128 c = 1;
-  for (int j = 0; j < k; ++j) c = c * (n - j) / (j + 1);
-  return int128Text(c);
+  // C(n, j + 1) = C(n, j) (n - j) / (j + 1), each quotient exact, in as
+  // many digits as the coefficient needs.
+  Limbs c{1};
+  for (int j = 0; j < k; ++j) {
+    multiply(c, static_cast<std::uint32_t>(n - j));
+    divide(c, static_cast<std::uint32_t>(j + 1));
+  }
+  return limbsText(c);
 }
 
 std::vector<PlacedText> triangleEntries(int n) {
@@ -55,6 +86,10 @@ std::vector<LinePiece> expansionPieces(int n, int k, bool fullMode) {
   };
   text("     (a + b)");
   exponent(n);
+  if (n == 0) {  // one term, a^0 = 1, not a^0 + b^0
+    text(" = 1");
+    return out;
+  }
   if (fullMode || k == 0) {
     text(" = a");
     exponent(n);

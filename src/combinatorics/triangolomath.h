@@ -14,7 +14,7 @@ inline constexpr int minDegree = 2;
 inline constexpr int maxFullDegree = 12;         // the triangle's last row
 inline constexpr int maxCoefficientDegree = 99;  // a single term
 
-// C(n, k) as exact decimal digits, for 0 <= k <= n <= 99.
+// C(n, k) as exact decimal digits, however many ("0" unless 0 <= k <= n).
 std::string binomialText(int n, int k);
 
 // One text placed at a pixel (its top-left corner).
@@ -38,6 +38,7 @@ struct LinePiece {
 
 // (a + b)^n = a^n + C(n, 1) a^(n-1) b + ... + b^n in the full mode; in the
 // coefficient mode only the term of index k, every other term a dot.
+// (a + b)^0 is 1.
 std::vector<LinePiece> expansionPieces(int n, int k, bool fullMode);
 // The pieces joined into one text, exponents written after a '^'.
 std::string expansionPlainText(const std::vector<LinePiece>& pieces);

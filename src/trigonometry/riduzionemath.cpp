@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/vgenerale.h"
 #include "platform/pascal.h"
@@ -117,18 +118,26 @@ BevelPlace reductionPanel1(int W, int toolBarTop, int toolBarHeight) {
 }
 
 int wrapAngle(int position, int delta, int min, int max) {
-  const int span = max - min + 1;
+  const std::int64_t span = static_cast<std::int64_t>(max) - min + 1;
   if (span <= 0) return min;
-  int p = (position - min + delta) % span;
+  std::int64_t p = (static_cast<std::int64_t>(position) - min + delta) % span;
   if (p < 0) p += span;
-  return min + p;
+  return static_cast<int>(min + p);
 }
 
 Reduction reduceAngle(int alpha, bool octant, const std::string& S) {
   Reduction r;
-  alpha = std::clamp(alpha, ReductionModel::minAngle, ReductionModel::maxAngle);
-  int quadrant;  // 2, 3 or 4
-  if (alpha <= 180) {
+  // Any angle: its place on the circle, 0..359 (1000 is 280, -30 is 330).
+  alpha %= 360;
+  if (alpha < 0) alpha += 360;
+  int quadrant;  // 1, 2, 3 or 4
+  if (alpha <= 90) {
+    quadrant = 1;
+    r.quadrantAngle = alpha;
+    r.sinText = "  " + S + " (";
+    r.cosText = "  cos (";
+    r.tanText = "  tan (";
+  } else if (alpha <= 180) {
     quadrant = 2;
     r.quadrantAngle = 180 - alpha;
     r.sinText = S + " (";
@@ -150,9 +159,9 @@ Reduction reduceAngle(int alpha, bool octant, const std::string& S) {
   r.angle = r.quadrantAngle;
   if (octant && r.quadrantAngle > 45) {
     r.angle = 90 - r.quadrantAngle;
-    r.sinText = quadrant == 2 ? "  cos (" : "- cos (";
-    r.cosText = (quadrant == 4 ? "  " : "- ") + S + " (";
-    r.tanText = quadrant == 3 ? "  cotan (" : "- cotan (";
+    r.sinText = quadrant <= 2 ? "  cos (" : "- cos (";
+    r.cosText = (quadrant == 1 || quadrant == 4 ? "  " : "- ") + S + " (";
+    r.tanText = quadrant == 1 || quadrant == 3 ? "  cotan (" : "- cotan (";
   }
   r.sinText = platform::cut(r.sinText, 9);
   r.cosText = platform::cut(r.cosText, 9);

@@ -104,7 +104,9 @@ struct Reduction {
   std::string cosText;
   std::string tanText;
 };
-// alpha in 91..359; sineName is the sine's name of the language.
+// alpha in 91..359 in the window, any angle here (1000 reduces as 280, -30
+// as 330, an angle of the first quadrant as itself); sineName is the
+// sine's name of the language.
 Reduction reduceAngle(int alpha, bool octant, const std::string& sineName);
 
 // The reduction window's state.

@@ -109,7 +109,9 @@ TEST(CombinatorioClass, IsKeptWithinTheKindsBounds) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(clampClass(c.kind, c.n, c.k), c.want) << c.kind << " " << c.n << " " << c.k;
-    EXPECT_EQ(arrangementCount(c.kind, c.n, c.k), closedCount(c.kind, c.n, c.want));
+    // The window counts the kept class.
+    EXPECT_EQ(arrangementCount(c.kind, c.n, clampClass(c.kind, c.n, c.k)),
+              closedCount(c.kind, c.n, c.want));
   }
   // The class up-down: 1..9 with repetition, 1..n - 1 otherwise (never empty).
   EXPECT_EQ(classMaximum(dispositionsWithRepetition, 3), 9);
