@@ -339,6 +339,15 @@ InequalityPicture inequalityPicture(const SolverFrame& frame, int functionKind, 
     }
   }
 
+  // The bands are cut where tan x is not defined: x = pi/2 + j pi, from
+  // -5 pi/2 to 5 pi/2, 20 pixels a radian from the middle of the bitmap.
+  if (tangent) {
+    for (int j = -3; j <= 2; ++j) {
+      const int x = W / 4 + roundInt(20 * (pi / 2 + j * pi));
+      p.bandGaps.push_back({x, 0, x + 1, H / 2});
+    }
+  }
+
   // The ring: its bitmap, the whole ring in the outer colour, then the
   // parts between the root levels copied from the bitmap.
   const int rr = R + 10;
@@ -398,6 +407,13 @@ InequalityPicture inequalityPicture(const SolverFrame& frame, int functionKind, 
         }
       }
     }
+  }
+
+  // tan x is not defined straight up and down: the ring is cut there.
+  if (tangent) {
+    const int g = 4;
+    for (const int y : {cy - rr, cy + rr})
+      p.ringGaps.push_back({cx - g, y - g, cx + g + 1, y + g + 1});
   }
 
   p.axes = {{{0, cy}, {W / 2, cy}, Colour::gray}, {{cx, 0}, {cx, H}, Colour::gray}};

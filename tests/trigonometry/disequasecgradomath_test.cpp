@@ -87,7 +87,7 @@ TEST(QuadraticInequality, TheWrittenIntervalsAreWhereTheExpressionHasItsSign) {
       {cosineIndex, 0, 2, -1},
       {cosineIndex, 0, -2, 1},
       {cosineIndex, -1, 0, -1},
-      {tangentIndex, 1, 0, -1},   // tan^2 x - 1: roots -1 and 1
+      {tangentIndex, 1, 0, -1},  // tan^2 x - 1: roots -1 and 1
       {tangentIndex, -1, 0, 1},
       {tangentIndex, 1, -3, 2},   // roots 1 and 2 (63.43 degrees)
       {tangentIndex, -1, 3, -2},  // < 0 where tan^2 x - 3 tan x + 2 > 0
@@ -100,14 +100,14 @@ TEST(QuadraticInequality, TheWrittenIntervalsAreWhereTheExpressionHasItsSign) {
       {tangentIndex, 1, 0, 1},    // D < 0: every x but the asymptotes
       {tangentIndex, -1, 0, -1},  // D < 0, a < 0
       {tangentIndex, -2, 1, -3},
-      {tangentIndex, 1, -2, 1},   // D = 0
+      {tangentIndex, 1, -2, 1},  // D = 0
       {tangentIndex, -1, 2, -1},
-      {tangentIndex, 0, 1, -1},   // first degree
+      {tangentIndex, 0, 1, -1},  // first degree
       {tangentIndex, 0, -1, 1},
       {tangentIndex, 0, s3, 1},
       {tangentIndex, 0, -1, -s3},
       {tangentIndex, 0, 2, 0},
-      {tangentIndex, 0, 0, 1},    // constant
+      {tangentIndex, 0, 0, 1},  // constant
       {tangentIndex, 0, 0, -1},
   };
   for (const Case& c : cases) {
@@ -278,6 +278,22 @@ TEST(QuadraticInequality, BandsRingAndRootDirections) {
   // 138 cos 45 = 97.58, 138 sin 45 = 97.58.
   EXPECT_EQ(p.ringCopies[0], (Copy{236, 40, 41, 197, 348, 202}));
   EXPECT_EQ(p.ringCopies[1], (Copy{0, 40, 41, 197, 112, 202}));
+  // Where tan x is not defined nothing is coloured: the bands are cut at
+  // x = pi/2 + j pi (250 + 20 x: 93, 156, 219, 281, 344, 407) and the ring
+  // straight up and down (y = 300 -+ 138).
+  std::vector<int> columns;
+  for (const Box& b : p.bandGaps) {
+    EXPECT_EQ(b.right, b.left + 1);
+    EXPECT_EQ(b.bottom - b.top, 300);
+    columns.push_back(b.left);
+  }
+  EXPECT_EQ(columns, (std::vector<int>{93, 156, 219, 281, 344, 407}));
+  ASSERT_EQ(p.ringGaps.size(), 2u);
+  EXPECT_EQ(p.ringGaps[0], (Box{246, 158, 255, 167}));
+  EXPECT_EQ(p.ringGaps[1], (Box{246, 434, 255, 443}));
+  const QuadraticInequalityResult sine = solveInequality(sineIndex, 1, 0, -1);
+  p = inequalityPicture(f, sineIndex, 1, 0, -1, sine);
+  EXPECT_TRUE(p.bandGaps.empty() && p.ringGaps.empty());
 
   // A huge tangent root keeps finite pixels.
   r = solveInequality(tangentIndex, 1e-30, 1, 0);
