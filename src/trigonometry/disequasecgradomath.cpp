@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "platform/pascal.h"
-#include "trigonometry/disequatrigmath.h"
+#include "trigonometry/equasecgradomath.h"
 
 namespace trigonometry {
 
@@ -73,13 +73,6 @@ void tangentIntervals(std::string& first, std::string& second, int p, bool pClos
   second = pieces.size() > 1 ? pieces[1] : std::string();
 }
 
-// A whole-degree angle of a tangent root: its rounding stops short of the
-// asymptotes, within the elementary tangent's range -89° .. 89°.
-int tangentDegrees(Extended angle) {
-  const AngleRange& range = inequalityRanges[tangentIndex];
-  return std::clamp(wholeDegrees(angle), range.min, range.max);
-}
-
 // [p, q] and (p, q); an interval without points is not written.
 std::string closedInterval(const Pieces& k, const End& p, const End& q) {
   if (p.v > q.v) return std::string();
@@ -139,8 +132,8 @@ QuadraticInequalityResult solveInequality(int functionKind, Extended a, Extended
   }
   r.angle1 = rootAngle(f, r.root1);
   r.angle2 = rootAngle(f, r.root2);
-  r.degrees1 = f == tangentIndex ? tangentDegrees(r.angle1) : wholeDegrees(r.angle1);
-  r.degrees2 = f == tangentIndex ? tangentDegrees(r.angle2) : wholeDegrees(r.angle2);
+  r.degrees1 = f == tangentIndex ? tangentRootDegrees(r.angle1) : wholeDegrees(r.angle1);
+  r.degrees2 = f == tangentIndex ? tangentRootDegrees(r.angle2) : wholeDegrees(r.angle2);
   // A double root with a > 0: the expression is never negative.
   if (q.kind == RootCase::doubled && a > 0) {
     whole(true);
