@@ -64,6 +64,8 @@ void Tdisequasecondogrado::solveInequality() {
       band.setBrush({graphs::qColour(ink(colour[i])), platform::BrushStyle::Solid});
       band.fillRect(boxRect(p.bands[i]));
     }
+    band.setBrush({graphs::qColour(graphs::Colour::black), platform::BrushStyle::Solid});
+    for (const Box& gap : p.bandGaps) band.fillRect(boxRect(gap));
   }
   compositeBitmap() = graphBitmap().copy();
   {
@@ -86,6 +88,11 @@ void Tdisequasecondogrado::solveInequality() {
     graphs::drawFigure(ring, {graphs::arcShape(ink(p.ringInner), {0, 0}, {side, side}, s, s)});
   }
   for (const Copy& copy : p.ringCopies) copyToForm(ringBitmap(), copy);
+  graphs::Figure gaps;
+  for (const Box& g : p.ringGaps)
+    gaps.push_back(graphs::rectangleShape(graphs::Colour::black, graphs::Colour::black,
+                                          {g.left, g.top}, {g.right, g.bottom}));
+  drawOnForm(gaps);
 
   graphs::Figure rest;
   addLines(rest, p.axes);

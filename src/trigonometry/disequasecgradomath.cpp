@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "platform/pascal.h"
+#include "trigonometry/equasecgradomath.h"
 
 namespace trigonometry {
 
@@ -34,8 +35,6 @@ constexpr Pieces sinePieces{"\xB0 + k 360\xB0  <= x <= ", "\xB0 + k 360\xB0  < x
                             "\xB0 + k 360\xB0 "};
 constexpr Pieces cosinePieces{"\xB0 + k 360\xB0 <= x <= ", "\xB0 + k 360\xB0 < x < ",
                               "\xB0 + k 360\xB0"};
-constexpr Pieces tangentPieces{"\xB0 + k 180\xB0  <= x <= ", "\xB0 + k 180\xB0  < x < ",
-                               "\xB0 + k 180\xB0 "};
 
 // An end of an interval: its value and its text ("-" + N(u) for -u where
 // the cosine writes it so).
@@ -48,6 +47,30 @@ End end(int v) {
 }
 End minus(int u) {
   return {-u, "-" + N(u)};
+}
+
+// The tangent's intervals from p to q, closed or open at each end, split
+// at every asymptote 90° + k 180° on the way and open there (as the
+// elementary inequalities write "... <= x < 90° + k 180°"); a piece
+// without points is not written.
+void tangentIntervals(std::string& first, std::string& second, int p, bool pClosed, int q,
+                      bool qClosed) {
+  std::vector<std::string> pieces;
+  auto piece = [&](int from, bool fromClosed, int to, bool toClosed) {
+    if (from > to || (from == to && !(fromClosed && toClosed))) return;
+    pieces.push_back(N(from) + "\xB0 + k 180\xB0  " + (fromClosed ? "<=" : "<") + " x " +
+                     (toClosed ? "<=" : "<") + " " + N(to) + "\xB0 + k 180\xB0 ");
+  };
+  // The first asymptote at or after p, then each one up to q.
+  const int past = ((p - 90) % 180 + 180) % 180;
+  for (int asymptote = past == 0 ? p : p - past + 180; asymptote <= q; asymptote += 180) {
+    piece(p, pClosed, asymptote, false);
+    p = asymptote;
+    pClosed = false;
+  }
+  piece(p, pClosed, q, qClosed);
+  first = pieces.size() > 0 ? pieces[0] : std::string();
+  second = pieces.size() > 1 ? pieces[1] : std::string();
 }
 
 // [p, q] and (p, q); an interval without points is not written.
@@ -78,9 +101,16 @@ QuadraticInequalityResult solveInequality(int functionKind, Extended a, Extended
   r.discriminant = q.discriminant;
   const std::string& R = words.everyX;
   const std::string& O = words.noX;
+  // The tangent's whole set is every x but the asymptotes.
   auto whole = [&](bool nonNegative) {
     L[2] = nonNegative ? R : O;
     L[4] = nonNegative ? O : R;
+    if (f == tangentIndex) {
+      if (nonNegative)
+        tangentIntervals(L[5], L[14], -90, false, 90, false);
+      else
+        tangentIntervals(L[12], L[16], -90, false, 90, false);
+    }
   };
 
   switch (q.kind) {
@@ -102,8 +132,8 @@ QuadraticInequalityResult solveInequality(int functionKind, Extended a, Extended
   }
   r.angle1 = rootAngle(f, r.root1);
   r.angle2 = rootAngle(f, r.root2);
-  r.degrees1 = wholeDegrees(r.angle1);
-  r.degrees2 = wholeDegrees(r.angle2);
+  r.degrees1 = f == tangentIndex ? tangentRootDegrees(r.angle1) : wholeDegrees(r.angle1);
+  r.degrees2 = f == tangentIndex ? tangentRootDegrees(r.angle2) : wholeDegrees(r.angle2);
   // A double root with a > 0: the expression is never negative.
   if (q.kind == RootCase::doubled && a > 0) {
     whole(true);
@@ -124,21 +154,33 @@ QuadraticInequalityResult solveInequality(int functionKind, Extended a, Extended
     if (linear) {
       L[2] = (up ? "tan x  >=  " : "tan x  <=  ") + s2;
       L[4] = (up ? "tan x  <  " : "tan x  >  ") + s2;
-      return r;  // x-intervals up to the asymptote: not written
+      // Each set reaches an asymptote.
+      std::string none;
+      if (up) {
+        tangentIntervals(L[5], none, u, true, 90, false);
+        tangentIntervals(L[12], none, -90, false, u, false);
+      } else {
+        tangentIntervals(L[5], none, -90, false, u, true);
+        tangentIntervals(L[12], none, u, false, 90, false);
+      }
+      return r;
     }
-    const Pieces& k = tangentPieces;
     if (up) {
       L[2] = "tan x <= " + s1 + "  U  " + "tan x >= " + s2;
       L[4] = s1 + "  < tan x <  " + s2;
-      L[5] =
-          l < 0 ? closedInterval(k, end(u), end(l + 180)) : closedInterval(k, end(u - 180), end(l));
-      L[12] = openInterval(k, end(l), end(u));
+      if (l < 0)
+        tangentIntervals(L[5], L[14], u, true, l + 180, true);
+      else
+        tangentIntervals(L[5], L[14], u - 180, true, l, true);
+      tangentIntervals(L[12], L[16], l, false, u, false);
     } else {
       L[4] = "tan x < " + s1 + "  U  " + "tan x > " + s2;
       L[2] = s1 + "  <= tan x <=  " + s2;
-      L[5] =
-          u > 0 ? closedInterval(k, end(l), end(u)) : closedInterval(k, end(l + 180), end(u + 180));
-      L[12] = openInterval(k, end(u), end(l + 180));
+      if (u > 0)
+        tangentIntervals(L[5], L[14], l, true, u, true);
+      else
+        tangentIntervals(L[5], L[14], l + 180, true, u + 180, true);
+      tangentIntervals(L[12], L[16], u, false, l + 180, false);
     }
     return r;
   }
@@ -290,6 +332,15 @@ InequalityPicture inequalityPicture(const SolverFrame& frame, int functionKind, 
     }
   }
 
+  // The bands are cut where tan x is not defined: x = pi/2 + j pi, from
+  // -5 pi/2 to 5 pi/2, 20 pixels a radian from the middle of the bitmap.
+  if (tangent) {
+    for (int j = -3; j <= 2; ++j) {
+      const int x = W / 4 + roundInt(20 * (pi / 2 + j * pi));
+      p.bandGaps.push_back({x, 0, x + 1, H / 2});
+    }
+  }
+
   // The ring: its bitmap, the whole ring in the outer colour, then the
   // parts between the root levels copied from the bitmap.
   const int rr = R + 10;
@@ -349,6 +400,13 @@ InequalityPicture inequalityPicture(const SolverFrame& frame, int functionKind, 
         }
       }
     }
+  }
+
+  // tan x is not defined straight up and down: the ring is cut there.
+  if (tangent) {
+    const int g = 4;
+    for (const int y : {cy - rr, cy + rr})
+      p.ringGaps.push_back({cx - g, y - g, cx + g + 1, y + g + 1});
   }
 
   p.axes = {{{0, cy}, {W / 2, cy}, Colour::gray}, {{cx, 0}, {cx, H}, Colour::gray}};

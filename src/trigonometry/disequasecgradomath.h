@@ -45,9 +45,11 @@ struct InequalityPicture {
   Colour ringOuter;              // the ring
   Colour ringInner;              // the ring where the expression changes sign
   std::vector<Box> bands;        // in the graph bitmap: whole, then between
+  std::vector<Box> bandGaps;     // black over the bands: the tangent's asymptotes
   Box ringBitmap;                // (2R + 20) square; its outline of radius R + 10
   Arc ring;                      // the whole ring on the form in the outer colour
   std::vector<Copy> ringCopies;  // from the ring bitmap onto the form
+  std::vector<Box> ringGaps;     // black: the tangent's asymptotes, in neither set
   std::vector<Line> axes;        // gray
   Arc circle;                    // white, radius R
   std::vector<Line> radii;       // white: each root's directions through the centre

@@ -1,9 +1,11 @@
 #include "trigonometry/equasecgradomath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "platform/pascal.h"
+#include "trigonometry/disequatrigmath.h"
 
 namespace trigonometry {
 
@@ -75,6 +77,11 @@ void writeRoot(std::array<std::string, 15>& L, int f, Extended t, int d, const R
 
 }  // namespace
 
+int tangentRootDegrees(Extended angle) {
+  const AngleRange& range = inequalityRanges[tangentIndex];
+  return std::clamp(wholeDegrees(angle), range.min, range.max);
+}
+
 QuadraticEquationResult solveQuadraticTrig(int functionKind, Extended a, Extended b, Extended c,
                                            const QuadraticEquationWords& words) {
   QuadraticEquationResult r;
@@ -88,7 +95,7 @@ QuadraticEquationResult solveQuadraticTrig(int functionKind, Extended a, Extende
       return;
     }
     const Extended x = rootAngle(f, t);
-    writeRoot(L, f, t, wholeDegrees(x), n);
+    writeRoot(L, f, t, f == tangentIndex ? tangentRootDegrees(x) : wholeDegrees(x), n);
     r.constructions.push_back({x, t, k});
   };
   switch (r.roots.kind) {

@@ -38,6 +38,11 @@ struct QuadraticEquationResult {
   std::vector<RootConstruction> constructions;
 };
 
+// A tangent root's angle in whole degrees: rounded, but kept within the
+// elementary tangent's range -89 .. 89, short of the asymptotes 90 + k 180
+// where tan x is not defined (a root beyond tan 89.5 degrees is written 89).
+int tangentRootDegrees(Extended angle);
+
 // solveQuadraticTrig's texts and constructions for the function (0 sin, 1
 // cos, 2 tan).
 QuadraticEquationResult solveQuadraticTrig(int functionKind, Extended a, Extended b, Extended c,

@@ -84,10 +84,28 @@ TEST_F(TdisequasecondogradoTest, EachFunctionAndTheWholeAndEmptySets) {
   setCoefficients("1", "0", "-1");
   choose(tangentIndex);
   EXPECT_EQ(text(2), "tan x <= -1.00  U  tan x >= 1.00");
-  EXPECT_EQ(text(5), QString::fromUtf8("45° + k 180°  <= x <= 135° + k 180° "));
+  EXPECT_EQ(text(5), QString::fromUtf8("45° + k 180°  <= x < 90° + k 180° "));
+  EXPECT_EQ(text(14), QString::fromUtf8("90° + k 180°  < x <= 135° + k 180° "));
   EXPECT_EQ(text(12), QString::fromUtf8("-45° + k 180°  < x < 45° + k 180° "));
   EXPECT_EQ(at(1000, 20), blue);  // the whole graph takes a colour
+  // but for the asymptote x = pi/2 (765 + 31), from top to bottom.
+  for (int y : {50, 150, 250}) {
+    EXPECT_EQ(at(796, y), QColor(0, 0, 0)) << y;
+    EXPECT_NE(at(793, y), QColor(0, 0, 0)) << y;
+  }
+  // The ring is aqua around the asymptotes at 90 and 270 degrees, but cut
+  // at them (the ring's top and bottom rows, y 192 and 467).
+  for (int y : {192, 467}) {
+    EXPECT_EQ(at(262, y), aqua) << y;
+    for (int x : {252, 258}) EXPECT_EQ(at(x, y), QColor(0, 0, 0)) << x << " " << y;
+  }
   saveToGallery(w.data(), "trigonometry-quadratic-inequalities-tan");
+
+  setCoefficients("-1", "3", "-2");  // roots 1 and 2, a < 0
+  EXPECT_EQ(text(12), QString::fromUtf8("63° + k 180°  < x < 90° + k 180° "));
+  EXPECT_EQ(text(16), QString::fromUtf8("90° + k 180°  < x < 225° + k 180° "));
+  for (int y : {192, 467}) EXPECT_EQ(at(252, y), QColor(0, 0, 0)) << y;
+  saveToGallery(w.data(), "trigonometry-quadratic-inequalities-tan-negative");
 
   choose(sineIndex);
   setCoefficients("1", "0", "1");

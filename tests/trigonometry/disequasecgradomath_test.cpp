@@ -1,6 +1,7 @@
 // The second-degree trigonometric inequalities: the sets of t and the
 // x-intervals written for each case, checked against the sign of the
-// expression at every half degree of a turn; the texts of the designed
+// expression at every quarter degree of two turns (the tangent's
+// asymptotes belong to neither set); the texts of the designed
 // cases; the bands, the ring and the root directions. The numbers were
 // worked out by hand and with python3.
 #include "trigonometry/disequasecgradomath.h"
@@ -8,47 +9,45 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
-#include <regex>
 #include <string>
 #include <vector>
+
+#include "trigonometry/trigsets.h"
 
 using namespace trigonometry;
 
 namespace {
 
-struct Interval {
-  int p, q, period;
-  bool closed;
+// The x-set of a group: its written intervals ("30° + k 360°  <= x <= 90°
+// + k 360° ", the tangent's also half-open at an asymptote); without any,
+// the set of t says it for the sine and the cosine ("R" or "Ø"), while the
+// tangent, whose x never reaches its asymptotes, must write an interval.
+struct XSet {
+  std::vector<trigsets::PeriodicSet> intervals;
+  bool everything = false;
+  bool contains(double x) const {
+    if (everything) return true;
+    for (const auto& i : intervals)
+      if (i.contains(x)) return true;
+    return false;
+  }
 };
 
-// "30° + k 360°  <= x <= 90° + k 360° " and the like.
-std::vector<Interval> intervals(const QuadraticInequalityResult& r, std::initializer_list<int> ns) {
-  static const std::regex form("(-?[0-9]+)\xB0 \\+ k ([0-9]+)\xB0 +(<=|<) x (<=|<) (-?[0-9]+)\xB0");
-  std::vector<Interval> found;
+XSet xSet(int f, const QuadraticInequalityResult& r, int tSet, std::initializer_list<int> ns) {
+  XSet set;
   for (int n : ns) {
     const std::string& s = r.labels[static_cast<size_t>(n)];
-    std::smatch m;
     if (s.empty()) continue;
-    EXPECT_TRUE(std::regex_search(s, m, form)) << s;
-    if (m.empty()) continue;
-    found.push_back({std::stoi(m[1]), std::stoi(m[5]), std::stoi(m[2]), m[3] == "<="});
+    const auto row = trigsets::readRow(s);
+    EXPECT_TRUE(row && row->kind == trigsets::PeriodicSet::interval) << s;
+    if (row) {
+      EXPECT_EQ(row->period, f == tangentIndex ? 180 : 360) << s;
+      set.intervals.push_back(*row);
+    }
   }
-  return found;
-}
-
-bool inside(const std::vector<Interval>& set, double x) {
-  for (const Interval& i : set) {
-    const double k = std::floor((x - i.p) / i.period);
-    const double y = x - k * i.period;  // p <= y < p + period
-    if (y >= i.p && y <= i.q) return true;
-  }
-  return false;
-}
-
-double value(int f, double x) {
-  const double t = x * std::numbers::pi / 180;
-  return f == sineIndex ? std::sin(t) : (f == cosineIndex ? std::cos(t) : std::tan(t));
+  if (set.intervals.empty())
+    set.everything = f != tangentIndex && r.labels[static_cast<size_t>(tSet)] == "R";
+  return set;
 }
 
 }  // namespace
@@ -59,7 +58,8 @@ TEST(QuadraticInequality, TheWrittenIntervalsAreWhereTheExpressionHasItsSign) {
     double a, b, c;
   };
   const double s3 = std::sqrt(3.0);
-  // Roots at whole degrees, in every position against [-1, 1].
+  // Roots at whole degrees, in every position against [-1, 1], and for the
+  // tangent on either side of its asymptotes.
   const Case cases[] = {
       {sineIndex, 1, -1.5, 0.5},
       {sineIndex, -1, 0, 0.25},
@@ -73,6 +73,7 @@ TEST(QuadraticInequality, TheWrittenIntervalsAreWhereTheExpressionHasItsSign) {
       {sineIndex, 0, -2, 1},
       {sineIndex, -1, 0, 1},
       {sineIndex, -1, 0.5, 0.5},
+      {sineIndex, 1, 0, 1},
       {cosineIndex, -1, 0.5, 0.5},
       {cosineIndex, 1, 0, -1},
       {cosineIndex, 1, -1.5, 0.5},
@@ -85,30 +86,57 @@ TEST(QuadraticInequality, TheWrittenIntervalsAreWhereTheExpressionHasItsSign) {
       {cosineIndex, -1, -1.5, 1},
       {cosineIndex, 0, 2, -1},
       {cosineIndex, 0, -2, 1},
-      {tangentIndex, 1, 0, -1},
+      {cosineIndex, -1, 0, -1},
+      {tangentIndex, 1, 0, -1},  // tan^2 x - 1: roots -1 and 1
       {tangentIndex, -1, 0, 1},
+      {tangentIndex, 1, -3, 2},   // roots 1 and 2 (63.43 degrees)
+      {tangentIndex, -1, 3, -2},  // < 0 where tan^2 x - 3 tan x + 2 > 0
       {tangentIndex, 1, -(1 + s3), s3},
       {tangentIndex, -1, 1 + s3, -s3},
       {tangentIndex, 1, 1 + s3, s3},
       {tangentIndex, -1, -1 - s3, -s3},
       {tangentIndex, 1, -1, 0},
       {tangentIndex, -1, 1, 0},
+      {tangentIndex, 1, 0, 1},    // D < 0: every x but the asymptotes
+      {tangentIndex, -1, 0, -1},  // D < 0, a < 0
+      {tangentIndex, -2, 1, -3},
+      {tangentIndex, 1, -2, 1},  // D = 0
+      {tangentIndex, -1, 2, -1},
+      {tangentIndex, 0, 1, -1},  // first degree
+      {tangentIndex, 0, -1, 1},
+      {tangentIndex, 0, s3, 1},
+      {tangentIndex, 0, -1, -s3},
+      {tangentIndex, 0, 2, 0},
+      {tangentIndex, 0, 0, 1},  // constant
+      {tangentIndex, 0, 0, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.f << ": " << c.a << " " << c.b << " " << c.c);
     const QuadraticInequalityResult r = solveInequality(c.f, c.a, c.b, c.c);
-    const std::vector<Interval> ge = intervals(r, {5, 14});
-    const std::vector<Interval> lt = intervals(r, {12, 16});
-    ASSERT_FALSE(ge.empty() && lt.empty());
-    for (const Interval& i : ge) EXPECT_TRUE(i.closed);
-    for (const Interval& i : lt) EXPECT_FALSE(i.closed);
+    const XSet ge = xSet(c.f, r, 2, {5, 14});
+    const XSet lt = xSet(c.f, r, 4, {12, 16});
+    auto e = [&](double x) {
+      const double v = trigsets::f(c.f, x);
+      return c.a * v * v + c.b * v + c.c;
+    };
     int wrong = 0;
-    for (int h = -720; h < 720; ++h) {
-      const double x = h + 0.5;  // the boundaries are whole degrees
-      const double v = value(c.f, x);
-      const double e = c.a * v * v + c.b * v + c.c;
-      if (std::fabs(e) < 1e-9) continue;
-      wrong += inside(ge, x) != (e >= 0) || inside(lt, x) != (e < 0);
+    for (int h = -4 * 360; h < 4 * 360; ++h) {
+      const double x = h / 4.0;
+      bool inGe = false, inLt = false;  // an asymptote is in neither set
+      if (!trigsets::asymptote(c.f, x)) {
+        const double v = e(x);
+        if (std::fabs(v) < 1e-9) {
+          inGe = true;  // a root
+        } else {
+          // The written ends are the roots' angles to the whole degree.
+          if ((e(x - 0.5) < 0) != (e(x + 0.5) < 0)) continue;
+          inGe = v >= 0;
+          inLt = !inGe;
+        }
+      }
+      const bool bad = ge.contains(x) != inGe || lt.contains(x) != inLt;
+      if (bad && wrong < 3) ADD_FAILURE() << "x = " << x;
+      wrong += bad;
     }
     EXPECT_EQ(wrong, 0);
   }
@@ -142,8 +170,26 @@ TEST(QuadraticInequality, TheTextsOfTheDesignedCases) {
   r = solveInequality(tangentIndex, 1, 0, -1);
   EXPECT_EQ(r.labels[2], "tan x <= -1.00  U  tan x >= 1.00");
   EXPECT_EQ(r.labels[4], "-1.00  < tan x <  1.00");
-  EXPECT_EQ(r.labels[5], "45\xB0 + k 180\xB0  <= x <= 135\xB0 + k 180\xB0 ");
+  // [45, 135] without the asymptote at 90.
+  EXPECT_EQ(r.labels[5], "45\xB0 + k 180\xB0  <= x < 90\xB0 + k 180\xB0 ");
+  EXPECT_EQ(r.labels[14], "90\xB0 + k 180\xB0  < x <= 135\xB0 + k 180\xB0 ");
   EXPECT_EQ(r.labels[12], "-45\xB0 + k 180\xB0  < x < 45\xB0 + k 180\xB0 ");
+  EXPECT_TRUE(r.labels[16].empty());
+  r = solveInequality(tangentIndex, -1, 0, 1);
+  EXPECT_EQ(r.labels[5], "-45\xB0 + k 180\xB0  <= x <= 45\xB0 + k 180\xB0 ");
+  EXPECT_EQ(r.labels[12], "45\xB0 + k 180\xB0  < x < 90\xB0 + k 180\xB0 ");
+  EXPECT_EQ(r.labels[16], "90\xB0 + k 180\xB0  < x < 135\xB0 + k 180\xB0 ");
+  r = solveInequality(tangentIndex, 1, -3, 2);  // roots 1 and 2: [63 - 180, 45]
+  EXPECT_EQ(r.labels[5], "-117\xB0 + k 180\xB0  <= x < -90\xB0 + k 180\xB0 ");
+  EXPECT_EQ(r.labels[14], "-90\xB0 + k 180\xB0  < x <= 45\xB0 + k 180\xB0 ");
+  EXPECT_EQ(r.labels[12], "45\xB0 + k 180\xB0  < x < 63\xB0 + k 180\xB0 ");
+  // tan^2 x + 1 >= 0 holds wherever tan x is defined.
+  r = solveInequality(tangentIndex, 1, 0, 1);
+  EXPECT_EQ(r.labels[2], "R");
+  EXPECT_EQ(r.labels[5], "-90\xB0 + k 180\xB0  < x < 90\xB0 + k 180\xB0 ");
+  EXPECT_TRUE(r.labels[14].empty());
+  EXPECT_EQ(r.labels[4], "\xD8");
+  EXPECT_TRUE(r.labels[12].empty());
 
   // Whole and empty sets, without intervals.
   struct Case {
@@ -173,11 +219,23 @@ TEST(QuadraticInequality, TheTextsOfTheDesignedCases) {
   EXPECT_EQ(r.labels[4], "sin x < -0.50");
   EXPECT_TRUE(r.labels[12].empty());  // (90, 90) has no point
   EXPECT_EQ(r.labels[16], "-150\xB0 + k 360\xB0  < x < -30\xB0 + k 360\xB0 ");
-  // The tangent's first-degree case writes its sets only.
+  // The tangent's first-degree sets reach an asymptote, open there.
   r = solveInequality(tangentIndex, 0, -1, 1);
   EXPECT_EQ(r.labels[2], "tan x  <=  1.00");
   EXPECT_EQ(r.labels[4], "tan x  >  1.00");
-  EXPECT_TRUE(r.labels[5].empty());
+  EXPECT_EQ(r.labels[5], "-90\xB0 + k 180\xB0  < x <= 45\xB0 + k 180\xB0 ");
+  EXPECT_EQ(r.labels[12], "45\xB0 + k 180\xB0  < x < 90\xB0 + k 180\xB0 ");
+  // A root beyond tan 89.5 degrees is written at 89 degrees, not at the
+  // asymptote: tan x >= 9000 from 89.994 degrees (a = 0, b = 0.01, c = -90).
+  r = solveInequality(tangentIndex, 0, 0.01, -90);
+  EXPECT_EQ(r.degrees2, 89);
+  EXPECT_EQ(r.labels[5], "89\xB0 + k 180\xB0  <= x < 90\xB0 + k 180\xB0 ");
+  EXPECT_EQ(r.labels[12], "-90\xB0 + k 180\xB0  < x < 89\xB0 + k 180\xB0 ");
+  r = solveInequality(tangentIndex, 0.01, 90, 0.01);  // roots about -9000 and 0
+  EXPECT_EQ(r.degrees1, -89);
+  EXPECT_EQ(r.labels[5], "0\xB0 + k 180\xB0  <= x < 90\xB0 + k 180\xB0 ");
+  EXPECT_EQ(r.labels[14], "90\xB0 + k 180\xB0  < x <= 91\xB0 + k 180\xB0 ");
+  EXPECT_EQ(r.labels[12], "-89\xB0 + k 180\xB0  < x < 0\xB0 + k 180\xB0 ");
 }
 
 TEST(QuadraticInequality, BandsRingAndRootDirections) {
@@ -220,6 +278,22 @@ TEST(QuadraticInequality, BandsRingAndRootDirections) {
   // 138 cos 45 = 97.58, 138 sin 45 = 97.58.
   EXPECT_EQ(p.ringCopies[0], (Copy{236, 40, 41, 197, 348, 202}));
   EXPECT_EQ(p.ringCopies[1], (Copy{0, 40, 41, 197, 112, 202}));
+  // Where tan x is not defined nothing is coloured: the bands are cut at
+  // x = pi/2 + j pi (250 + 20 x: 93, 156, 219, 281, 344, 407) and the ring
+  // straight up and down (y = 300 -+ 138).
+  std::vector<int> columns;
+  for (const Box& b : p.bandGaps) {
+    EXPECT_EQ(b.right, b.left + 1);
+    EXPECT_EQ(b.bottom - b.top, 300);
+    columns.push_back(b.left);
+  }
+  EXPECT_EQ(columns, (std::vector<int>{93, 156, 219, 281, 344, 407}));
+  ASSERT_EQ(p.ringGaps.size(), 2u);
+  EXPECT_EQ(p.ringGaps[0], (Box{246, 158, 255, 167}));
+  EXPECT_EQ(p.ringGaps[1], (Box{246, 434, 255, 443}));
+  const QuadraticInequalityResult sine = solveInequality(sineIndex, 1, 0, -1);
+  p = inequalityPicture(f, sineIndex, 1, 0, -1, sine);
+  EXPECT_TRUE(p.bandGaps.empty() && p.ringGaps.empty());
 
   // A huge tangent root keeps finite pixels.
   r = solveInequality(tangentIndex, 1e-30, 1, 0);

@@ -161,6 +161,37 @@ TEST(QuadraticEquation, TextsOfTheSpecialCases) {
   EXPECT_EQ(quadraticEquationText(cosineIndex), "a (cos x)^2 + b cos x + c = 0");
 }
 
+TEST(QuadraticEquation, ATangentRootIsNeverWrittenAtAnAsymptote) {
+  // tan x = t beyond tan 89.5 = 114.59 rounds to 90 degrees, where tan x is
+  // not defined: the root is written at 89 (or -89) degrees. Roots from
+  // 100 to 9000 and their opposites, first-degree and with a tiny a.
+  int checked = 0;
+  for (const double a : {0.0, 0.01, -0.01}) {
+    for (const double b : {0.01, 0.1, 0.5, 0.9, -0.01, -0.5}) {
+      for (const double c : {90.0, -90.0, 57.3, -57.3}) {
+        SCOPED_TRACE(testing::Message() << a << " " << b << " " << c);
+        const QuadraticEquationResult r = solve(tangentIndex, a, b, c);
+        for (const RootConstruction& k : r.constructions) {
+          const double exact = std::atan(static_cast<double>(k.t)) * 180 / std::numbers::pi;
+          const size_t n = k.second() ? 4 : 2;
+          const std::string& s = r.labels[n];
+          const int d = std::stoi(s.substr(s.find('=') + 1));
+          EXPECT_NE(((d % 180) + 180) % 180, 90) << s;
+          EXPECT_LE(std::abs(d), 89) << s;
+          EXPECT_LT(std::fabs(d - exact), 1.0) << s << " " << exact;
+          EXPECT_EQ(r.labels[k.second() ? 11 : 8].find("p/2 "), std::string::npos);
+          ++checked;
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 50);
+  const QuadraticEquationResult r = solve(tangentIndex, 0, 0.01, -90);  // tan x = 9000
+  EXPECT_EQ(r.labels[2], " x1= 89\xB0 + k 180\xB0 ");
+  EXPECT_EQ(r.labels[8], "89p/180 + Kp");
+  EXPECT_EQ(solve(tangentIndex, 0, 0.01, 90).labels[2], " x1= -89\xB0 + k 180\xB0 ");
+}
+
 TEST(QuadraticEquation, TheConstructionOfARoot) {
   // 1000 x 600, R = 128: centre (250, 300), L = 192; graph origin (750, 150).
   const SolverFrame f{1000, 600, 128};
