@@ -8,11 +8,37 @@
 namespace optimisation {
 
 long double sinDeg(long double degrees) {
-  return std::sin(degrees * std::numbers::pi_v<long double> / 180);
+  if (!std::isfinite(degrees)) return std::sin(degrees);
+  // The angle is brought into 0..90 by exact steps (whole and half
+  // degrees stay exact), so that the sines of 0, 30 and 90 degrees and
+  // their neighbours by symmetry are exactly 0, 1/2 and 1: a length that
+  // is exactly half a pixel then rounds to the even neighbour, and the
+  // values at x and 90 - x agree.
+  long double a = std::fmod(degrees, 360.0L);
+  if (a < 0) a += 360;
+  long double sign = 1;
+  if (a >= 180) {
+    a -= 180;
+    sign = -1;
+  }
+  if (a > 90) a = 180 - a;
+  constexpr long double toRadians = std::numbers::pi_v<long double> / 180;
+  long double s;
+  if (a == 0)
+    s = 0;
+  else if (a == 30)
+    s = 0.5L;
+  else if (a == 90)
+    s = 1;
+  else if (a <= 45)
+    s = std::sin(a * toRadians);
+  else
+    s = std::cos((90 - a) * toRadians);
+  return sign * s;
 }
 
 long double cosDeg(long double degrees) {
-  return std::cos(degrees * std::numbers::pi_v<long double> / 180);
+  return sinDeg(90 - degrees);
 }
 
 std::string inscribedNumber(long long v) {

@@ -5,16 +5,19 @@
 namespace optimisation {
 
 TrinscValues trinscValues(int r, int x) {
-  const long double c = cosDeg(x), s = sinDeg(x);
+  // cos^2 x, sin x cos x and cos^2 x - 3 sin^2 x through the double
+  // angle, so that their exact values at 15, 30, 45 and 60 degrees stay
+  // exact before the rounding (2r cos^2 30 = 3r/2 exactly).
+  const long double c = cosDeg(x), s = sinDeg(x), c2 = cosDeg(2 * x);
+  const long double cc = (1 + c2) / 2;
   TrinscValues t{};
   t.x = x;
   t.l = platform::RoundInt(2.0L * r * c);
-  t.h = platform::RoundInt(2.0L * r * c * c);
-  t.b = 2 * platform::RoundInt(2.0L * r * s * c);
-  t.dP = platform::Round(4.0L * r * (cosDeg(2 * x) - s));
+  t.h = platform::RoundInt(2.0L * r * cc);
+  t.b = 2 * platform::RoundInt(static_cast<long double>(r) * sinDeg(2 * x));
+  t.dP = platform::Round(4.0L * r * (c2 - s));
   t.P = 2LL * t.l + t.b;
-  const long double rc = r * c;
-  t.dS = platform::Round(4 * rc * rc * (c * c - 3 * s * s));
+  t.dS = platform::Round(4.0L * r * r * cc * (2 * c2 - 1));
   t.S = static_cast<long long>(t.b) * t.h / 2;
   return t;
 }
