@@ -40,7 +40,10 @@ void PrismModel::create(int clientWidth, int clientHeight) {
   using platform::toSingle;
   W = clientWidth;
   H = clientHeight;
-  a = toSingle(2 * std::atan(0.225L * W / H));
+  // The same angle as 2 arctan(0.225 W / H) for a client area with a
+  // height; a finite one (pi, or 0 for an empty area) where W / H has no
+  // value.
+  a = toSingle(2 * std::atan2(0.225L * W, static_cast<long double>(H)));
   theta = toSingle(pi - static_cast<long double>(a) / 2);
   L = toSingle(std::sqrt((3.0L * W / 40) * (3.0L * W / 40) + (H / 3.0L) * (H / 3.0L)));
   const FrameRow& row = frameRow(kPrism);
