@@ -313,3 +313,25 @@ TEST(IndependentValues, DegenerateClientAreas) {
   EXPECT_EQ(flat.Label2, "0.00000 rad");
   EXPECT_EQ(flat.Label8, "0.00000 rad");
 }
+
+// On a 1366 screen the perimeter g = 683 is odd, and the area curve of the
+// rectangle, S / 100 = (683 - 2b) b / 200, meets exact halves: they go to
+// the even neighbour.
+TEST(IndependentValues, AreaCurveOfTheRectangleRoundsHalvesToEven) {
+  InscribedModel model(rettangoloProblem());
+  model.create(1020, 660, 1366);
+  const Figure graph = model.graphBitmap(CellMeasure{});
+  const Shape* area = nullptr;
+  for (const Shape& s : graph)
+    if (s.kind == Shape::Kind::polyline && s.pen == Colour::aqua) area = &s;
+  ASSERT_NE(area, nullptr);
+  ASSERT_EQ(area->points.size(), 342u);  // b from 0 to 341
+  struct Vertex {
+    int b, height;
+  };
+  // 27/2, 483/2, 561/2, 249/2; and 1 b = 10: 3315/100.
+  for (const Vertex& v : {Vertex{4, 14}, Vertex{100, 242}, Vertex{204, 280}, Vertex{300, 124},
+                          Vertex{10, 33}})
+    EXPECT_EQ(area->points[static_cast<std::size_t>(v.b)], (Point{51 + v.b, 297 - v.height}))
+        << v.b;
+}
