@@ -95,8 +95,7 @@ TEST(IndependentValues, RefractionLeastTimeObeysSnellsLaw) {
                 "------  =  ---------  =  1.998", "sen r     0.469", "t'  =  0.000109",
                 "t  =  47.34038"},
        }) {
-    SCOPED_TRACE(std::to_string(c.W) + "x" + std::to_string(c.H) + " v2 " +
-                 std::to_string(c.v2));
+    SCOPED_TRACE(std::to_string(c.W) + "x" + std::to_string(c.H) + " v2 " + std::to_string(c.v2));
     CrifraModel m;
     m.create(c.W, c.H);
     m.pvelociClick(c.v2);
@@ -194,49 +193,83 @@ TEST(IndependentValues, InscribedFiguresOnOtherScreens) {
     std::vector<std::string> labels;
   };
   const std::vector<Case> cases{
-      {retinscrittoProblem, 1366, 30,
+      {retinscrittoProblem,
+       1366,
+       30,
        {"x = 30\xB0", "h = 136", "b = 236", "P' = 200", "P = 744", "S' = 136", "S = 32096"}},
-      {retinscrittoProblem, 1366, 60,
+      {retinscrittoProblem,
+       1366,
+       60,
        {"x = 60\xB0", "h = 236", "b = 136", "P' = -200", "P = 744", "S' = -136", "S = 32096"}},
-      {retinscrittoProblem, 1920, 10,
+      {retinscrittoProblem,
+       1920,
+       10,
        {"x = 10\xB0", "h = 67", "b = 378", "P' = 622", "P = 890", "S' = 361", "S = 25326"}},
-      {trinscrittoProblem, 1366, 30,
+      {trinscrittoProblem,
+       1366,
+       30,
        {"x = 30\xB0", "h = 410", "b = 472", "l = 473", "P' = 0", "P = 1418", "S' = 0",
         "S = 96760"}},
-      {trinscrittoProblem, 1366, 60,
+      {trinscrittoProblem,
+       1366,
+       60,
        {"x = 60\xB0", "h = 136", "b = 472", "l = 273", "P' = -1492", "P = 1018", "S' = -149058",
         "S = 32096"}},
-      {trinscrittoProblem, 1366, 15,
+      {trinscrittoProblem,
+       1366,
+       15,
        {"x = 15\xB0", "h = 509", "b = 272", "l = 527", "P' = 663", "P = 1326", "S' = 203617",
         "S = 69224"}},
-      {trinscrittoProblem, 1920, 10,
+      {trinscrittoProblem,
+       1920,
+       10,
        {"x = 10\xB0", "h = 745", "b = 262", "l = 756", "P' = 1177", "P = 1774", "S' = 503042",
         "S = 97595"}},
-      {trainscrittoProblem, 1366, 30,
+      {trainscrittoProblem,
+       1366,
+       30,
        {"x = 30\xB0", "l = 141", "h = 136", "bm = 472", "P' = 254", "P = 1300", "S' = 101692",
         "S = 69224"}},
       // The short base of the half hexagon: 2 Round(273/2) = 272; S' takes
       // that rounded half, so it reads Round(-273/2) = -136, not 0.
-      {trainscrittoProblem, 1366, 60,
+      {trainscrittoProblem,
+       1366,
+       60,
        {"x = 60\xB0", "l = 273", "h = 236", "bm = 272", "P' = 0", "P = 1364", "S' = -136",
         "S = 96524"}},
-      {trainscrittoProblem, 1920, 89,
+      {trainscrittoProblem,
+       1920,
+       89,
        {"x = 89\xB0", "l = 538", "h = 384", "bm = 14", "P' = -220", "P = 1858", "S' = -144678",
         "S = 150144"}},
       // g = 683 is odd: the square lies between b = 170 and b = 171.
-      {rettangoloProblem, 1366, 170,
+      {rettangoloProblem,
+       1366,
+       170,
        {"b = 170", "h = 171", "d' = -0.01", "d = 241", "S' = 1", "S = 29070"}},
-      {rettangoloProblem, 1366, 171,
+      {rettangoloProblem,
+       1366,
+       171,
        {"b = 171", "h = 170", "d' = 0.00", "d = 241", "S' = -1", "S = 29070"}},
-      {rettangoloProblem, 1366, -50,
+      {rettangoloProblem,
+       1366,
+       -50,
        {"b = -50", "h = 391", "d' = -1.12", "d = 394", "S' = 441", "S = -19550"}},
-      {rettangoloProblem, 1920, 241,
+      {rettangoloProblem,
+       1920,
+       241,
        {"b = 241", "h = 239", "d' = 0.01", "d = 339", "S' = -2", "S = 57599"}},
-      {qusuquProblem, 1366, -169,
+      {qusuquProblem,
+       1366,
+       -169,
        {"l = 340", "x = 1", "l' = 339", "P' = -3.99", "P = 1356", "S' = -676", "S = 114921"}},
-      {qusuquProblem, 1366, 1,
+      {qusuquProblem,
+       1366,
+       1,
        {"l = 340", "x = 171", "l' = 240", "P' = 0.03", "P = 960", "S' = 4", "S = 57600"}},
-      {qusuquProblem, 1920, 120,
+      {qusuquProblem,
+       1920,
+       120,
        {"l = 480", "x = 360", "l' = 379", "P' = 2.53", "P = 1516", "S' = 480", "S = 143641"}},
   };
   for (const Case& c : cases) {
@@ -330,8 +363,8 @@ TEST(IndependentValues, AreaCurveOfTheRectangleRoundsHalvesToEven) {
     int b, height;
   };
   // 27/2, 483/2, 561/2, 249/2; and 1 b = 10: 3315/100.
-  for (const Vertex& v : {Vertex{4, 14}, Vertex{100, 242}, Vertex{204, 280}, Vertex{300, 124},
-                          Vertex{10, 33}})
+  for (const Vertex& v :
+       {Vertex{4, 14}, Vertex{100, 242}, Vertex{204, 280}, Vertex{300, 124}, Vertex{10, 33}})
     EXPECT_EQ(area->points[static_cast<std::size_t>(v.b)], (Point{51 + v.b, 297 - v.height}))
         << v.b;
 }
