@@ -11,7 +11,10 @@ namespace graphs {
 
 const CurveDialogMember& paraDialog() {
   static const CurveDialogMember m{
-      {{2, 0, " in: x "}, {2, 1, " in: y "}, {0, 2, " in: min "}, {0, 3, " in: max "}},
+      {{2, 0, " in: x ", "nome", "x ="},
+       {2, 1, " in: y ", "bis", "y ="},
+       {0, 2, " in: min ", "Edit1", "t min = "},
+       {0, 3, " in: max ", "Edit2", "t max = "}},
       {
           {{"3 * cos (2t + pi/3)", "3 * sin t", "0", "2 pi"}, 20},
           {{"t - sin t", "1 - cos t", "-4 pi", "4 pi"}, 20},
@@ -26,12 +29,16 @@ const CurveDialogMember& paraDialog() {
       },
       &examplesParametric,
       true,
-      {"x = ", "y = "}};
+      {"x = ", "y = "},
+      "immisdoppio",
+      902};
   return m;
 }
 
 const CurveDialogMember& polaDialog() {
-  static const CurveDialogMember m{{{2, 0, " in: r "}, {0, 1, " in: min "}, {0, 2, " in: max "}},
+  static const CurveDialogMember m{{{2, 0, " in: r ", "nome", "r ="},
+                                    {0, 1, " in: min ", "Edit1", "t min = "},
+                                    {0, 2, " in: max ", "Edit2", "t max = "}},
                                    {
                                        {{"3/cos(t - pi/3)", "-pi/6", "pi"}, 10},
                                        {{"3", "0", "2 pi"}, 20},
@@ -51,7 +58,9 @@ const CurveDialogMember& polaDialog() {
                                    },
                                    &examplesPolar,
                                    false,
-                                   {"r = "}};
+                                   {"r = "},
+                                   "immispola",
+                                   903};
   return m;
 }
 
@@ -126,9 +135,11 @@ bool CurveDialogModel::ok(CurveTexts& stored) {
     fields.push_back(EntryField{texts_.texts[i], f.mode, f.slot, &kept[i], &oks[i], f.fragment});
   }
   std::string message;
+  const bool wasReady = graphReady;
   const bool all = verificaCampi(fields, hintTexts[154], message);
   for (std::size_t i = 0; i < member_.fields.size(); ++i) fieldOk_[i] = oks[i];
   if (!all) {
+    graphReady = wasReady;
     errorShown_ = true;
     error_ = message;
     return false;

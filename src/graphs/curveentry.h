@@ -16,7 +16,9 @@ namespace graphs {
 struct CurveField {
   Byte mode = 2;  // 2: a formula of t; 0: a constant
   int slot = 0;
-  std::string fragment;  // after the prefix when the field fails at OK
+  std::string fragment;       // after the prefix when the field fails at OK
+  const char* editName = "";  // the dialog's edit: "nome", "bis", "Edit1"
+  const char* label = "";     // the label before it, the same in every language
 };
 
 struct CurveExample {
@@ -31,10 +33,12 @@ struct CurveDialogMember {
   const TTextTable* names = nullptr;
   bool hasGrid = false;             // the "reticolo" check box
   std::vector<std::string> labels;  // the tool's formula labels: "x = ", "y = " / "r = "
+  const char* dialogName = "";      // the dialog's object name
+  int helpTopic = 0;                // its help button's topic
 };
-// Timmisdoppio: x, y, tmin, tmax in slots 0-3, ten examples.
+// Timmisdoppio: x, y, tmin, tmax in slots 0-3, ten examples, help 902.
 const CurveDialogMember& paraDialog();
-// Timmispola: r, tmin, tmax in slots 0-2, fifteen examples.
+// Timmispola: r, tmin, tmax in slots 0-2, fifteen examples, help 903.
 const CurveDialogMember& polaDialog();
 
 // What the tool keeps from one opening of its dialog to the next.
@@ -70,9 +74,10 @@ class CurveDialogModel {
   // OK: every field checked again; graphReady cleared. When all pass, the
   // slots take the normalised texts, `stored` the dialog's texts and
   // choices, divisionCount, showAxes and showGrid the dialog's, and parseOk
-  // stays true; otherwise nothing is written, errorShown() and errorText()
-  // hold row 154's prefix and the failing fields' fragments, and the
-  // window beeps.
+  // stays true; otherwise nothing is written (graphReady is left as it
+  // was, so that a Cancel after a failed OK commits nothing either),
+  // errorShown() and errorText() hold row 154's prefix and the failing
+  // fields' fragments, and the window beeps.
   bool ok(CurveTexts& stored);
 
   // After a passing OK: the normalised texts the slots took, in field order

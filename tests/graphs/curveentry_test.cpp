@@ -65,7 +65,9 @@ TEST(CurveDialog, FailingFieldsAreListed) {
   dlg.edit(0, "3 * cos(");
   dlg.edit(2, "");
   EXPECT_FALSE(dlg.errorShown());  // silent while typing
+  graphReady = true;
   EXPECT_FALSE(dlg.ok(stored));
+  EXPECT_TRUE(graphReady);  // a failed OK, then Cancel, leaves it too
   EXPECT_TRUE(dlg.errorShown());
   EXPECT_EQ(dlg.errorText(), " Syntax error in: x  in: min ");
   EXPECT_EQ(stored.texts[0], "3 * cos (2t + pi/3)");
