@@ -22,6 +22,8 @@
 #include "geometry/cubo.h"
 #include "geometry/vettori.h"
 #include "graphs/funzeri.h"
+#include "graphs/funzpara.h"
+#include "graphs/funzpola.h"
 #include "graphs/funztrasf.h"
 #include "graphs/funzxpoli.h"
 #include "graphs/fuzinversa.h"
@@ -48,6 +50,8 @@ const std::vector<ToolFactoryEntry>& toolFactories() {
       {7, [](QWidget* owner) -> Tstrumento* { return calculus::deriv = new calculus::Tderiv(owner); }},
       {8, [](QWidget* owner) -> Tstrumento* { return calculus::differen = new calculus::Tdifferen(owner); }},
       {9, [](QWidget* owner) -> Tstrumento* { return trigonometry::disequatr = new trigonometry::Tdisequatr(owner); }},
+      {10, [](QWidget* owner) -> Tstrumento* { return graphs::fpara = new graphs::Tfpara(owner); }},
+      {11, [](QWidget* owner) -> Tstrumento* { return graphs::fpola = new graphs::Tfpola(owner); }},
       {13, [](QWidget* owner) -> Tstrumento* { return trigonometry::ftrigon = new trigonometry::Tftrigon(owner); }},
       {14, [](QWidget* owner) -> Tstrumento* { return graphs::fpoli = new graphs::Tfpoli(owner); }},
       {15, [](QWidget* owner) -> Tstrumento* { return calculus::latipoli = new calculus::Tlatipoli(owner); }},

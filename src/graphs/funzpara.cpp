@@ -13,7 +13,9 @@
 #include "core/tabletext.h"
 #include "core/vgenerale.h"
 #include "core/vgeneralestato.h"
+#include "graphs/curvedialog.h"
 #include "graphs/figurecanvas.h"
+#include "graphs/fimmisdoppia.h"
 #include "graphs/plotcanvas.h"
 #include "graphs/rototrasl.h"
 #include "graphs/simmetrie.h"
@@ -135,8 +137,10 @@ void Tfpara::sovraClick() {
 }
 
 void Tfpara::aggiornaClick() {
-  // The entry dialog comes with the curve dialogs; until then the tool is
-  // confirmed through confirmCurve.
+  // Cancel changes nothing, a drawing under way included.
+  CurveDialogResult result;
+  if (apriModale(new Timmisdoppio(this, texts_, result)) != QDialog::Accepted) return;
+  confirmCurve(result.checked, result.d, result.multiplier);
 }
 
 void Tfpara::showFormulaLabels() {

@@ -10,7 +10,9 @@
 #include "core/texttables.h"
 #include "core/vgenerale.h"
 #include "core/vgeneralestato.h"
+#include "graphs/curvedialog.h"
 #include "graphs/figurecanvas.h"
+#include "graphs/fimmispola.h"
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "platform/win1252.h"
@@ -24,6 +26,7 @@ Tfpola::Tfpola(QWidget* owner) : CurveTool(fpolaMember, owner) {
   model_.create(platform::screenWidth());
   model_.activate(width(), height());
   texts_ = polaDefaults();
+  polarDialogHints.resetForTool();
 
   addScaleCombos();
   addDrawButtons();
@@ -61,8 +64,10 @@ void Tfpola::FormActivate() {
 }
 
 void Tfpola::aggiornaClick() {
-  // The entry dialog comes with the curve dialogs; until then the tool is
-  // confirmed through confirmCurve.
+  // Cancel changes nothing, a drawing under way included.
+  CurveDialogResult result;
+  if (apriModale(new Timmispola(this, texts_, result)) != QDialog::Accepted) return;
+  confirmCurve(result.checked, result.d, result.multiplier);
 }
 
 void Tfpola::confirmCurve(const std::vector<std::string>& checked, int d, int multiplier) {
