@@ -137,9 +137,13 @@ void Tfpara::sovraClick() {
 }
 
 void Tfpara::aggiornaClick() {
-  // Cancel changes nothing, a drawing under way included.
+  // Cancel leaves the controls and a drawing under way as they were, but
+  // nothing is drawn anew until a confirmation (as after an activation).
   CurveDialogResult result;
-  if (apriModale(new Timmisdoppio(this, texts_, result)) != QDialog::Accepted) return;
+  if (apriModale(new Timmisdoppio(this, texts_, result)) != QDialog::Accepted) {
+    model_.cancelled();
+    return;
+  }
   confirmCurve(result.checked, result.d, result.multiplier);
 }
 

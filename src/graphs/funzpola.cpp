@@ -64,9 +64,13 @@ void Tfpola::FormActivate() {
 }
 
 void Tfpola::aggiornaClick() {
-  // Cancel changes nothing, a drawing under way included.
+  // Cancel leaves the controls and a drawing under way as they were, but
+  // nothing is drawn anew until a confirmation (as after an activation).
   CurveDialogResult result;
-  if (apriModale(new Timmispola(this, texts_, result)) != QDialog::Accepted) return;
+  if (apriModale(new Timmispola(this, texts_, result)) != QDialog::Accepted) {
+    model_.cancelled();
+    return;
+  }
   confirmCurve(result.checked, result.d, result.multiplier);
 }
 

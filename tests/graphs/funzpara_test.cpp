@@ -469,6 +469,14 @@ TEST_F(FparaWindow, TheEntryDialogConfirmsAndItsCancelCommitsNothing) {
   EXPECT_EQ(w->texts().texts[0], "t - sin t");
   EXPECT_TRUE(w->disegna->isEnabled());
   EXPECT_EQ(w->Label1->text(), QStringLiteral("x = t - sin t"));
+  // Nor is the curve drawn anew until a confirmation, whatever the scales.
+  w->cscalax->setCurrentIndex(4);
+  w->disegnaClick();
+  EXPECT_FALSE(w->Timer1->enabled());
+  w->cscalax->setCurrentIndex(3);
+  answerModal<Timmisdoppio>([](Timmisdoppio* d) { d->BitBtn1->click(); });
+  w->aggiornaClick();
+  drawCurve();
   w->modulo->setCurrentIndex(1);
   answerModal<Tsimm>([](Tsimm* d) {
     d->kinds->button(2)->click();  // about y = 0
@@ -494,8 +502,8 @@ TEST_F(FparaWindow, TheEntryDialogConfirmsAndItsCancelCommitsNothing) {
   EXPECT_TRUE(w->model().curveComplete());
 
   // OK stops a drawing under way.
-  w->modulo->setCurrentIndex(0);
-  w->cscalax->setCurrentIndex(2);
+  answerModal<Timmisdoppio>([](Timmisdoppio* d) { d->BitBtn1->click(); });
+  w->aggiornaClick();
   w->disegnaClick();
   platform::TickSource::advanceTicks(5);
   ASSERT_TRUE(w->Timer1->enabled());

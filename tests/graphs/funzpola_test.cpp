@@ -217,4 +217,14 @@ TEST_F(FpolaWindow, TheEntryDialogConfirmsAndItsCancelCommitsNothing) {
   w->aggiornaClick();
   EXPECT_FALSE(w->Timer1->enabled());
   EXPECT_TRUE(w->disegna->isEnabled());
+  // After a Cancel nothing is drawn until a confirmation.
+  answerModal<Timmispola>([](Timmispola* d) { d->reject(); });
+  w->aggiornaClick();
+  EXPECT_TRUE(w->disegna->isEnabled());
+  w->disegnaClick();
+  EXPECT_FALSE(w->Timer1->enabled());
+  answerModal<Timmispola>([](Timmispola* d) { d->BitBtn1->click(); });
+  w->aggiornaClick();
+  w->disegnaClick();
+  EXPECT_TRUE(w->Timer1->enabled());
 }
