@@ -1,7 +1,6 @@
 #include "graphs/funzpola.h"
 
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QToolButton>
 
@@ -34,11 +33,6 @@ Tfpola::Tfpola(QWidget* owner) : CurveTool(fpolaMember, owner) {
   finishControls();
   finishCurveControls();
   useProgramCursor({aiuto, aggiorna, disegna, cscalax, cscalay});
-  {
-    QPalette p = Label1->palette();
-    p.setColor(QPalette::WindowText, colours::white);
-    Label1->setPalette(p);
-  }
   Label1->setText(QStringLiteral("r = ") + platform::fromWin1252(texts_.texts[0]));
 
   Timer1 = addCurveTimer([this] { Timer1Timer(); });
@@ -82,12 +76,7 @@ void Tfpola::confirmCurve(const std::vector<std::string>& checked, int d, int mu
   for (std::size_t i = 0; i < texts.size() && i < checked.size(); ++i) texts[i] = checked[i];
   model_.confirm(texts, d, multiplier);
   disegna->setEnabled(true);
-  const QString text = QStringLiteral("r = ") + platform::fromWin1252(texts_.texts[0]);
-  const QFontMetrics fm(Label1->font());
-  Label1->setText(text);
-  Label1->setAlignment(Qt::AlignCenter);
-  Label1->resize(3 * fm.horizontalAdvance(QStringLiteral("  ") + text) / 2, Label1->height());
-  Label1->show();
+  showFormula(Label1, QStringLiteral("r = ") + platform::fromWin1252(texts_.texts[0]));
 }
 
 void Tfpola::disegnaClick() {
