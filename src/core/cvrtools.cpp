@@ -24,6 +24,8 @@
 #include "geometry/vettori.h"
 #include "graphs/funzcurvetred.h"
 #include "graphs/funzeri.h"
+#include "graphs/funzpara.h"
+#include "graphs/funzpola.h"
 #include "graphs/funzsuper.h"
 #include "graphs/funztrasf.h"
 #include "graphs/funzxpoli.h"
@@ -57,6 +59,8 @@ const std::vector<ToolFactoryEntry>& toolFactories() {
       {7, [](QWidget* owner) -> Tstrumento* { return calculus::deriv = new calculus::Tderiv(owner); }},
       {8, [](QWidget* owner) -> Tstrumento* { return calculus::differen = new calculus::Tdifferen(owner); }},
       {9, [](QWidget* owner) -> Tstrumento* { return trigonometry::disequatr = new trigonometry::Tdisequatr(owner); }},
+      {10, [](QWidget* owner) -> Tstrumento* { return graphs::fpara = new graphs::Tfpara(owner); }},
+      {11, [](QWidget* owner) -> Tstrumento* { return graphs::fpola = new graphs::Tfpola(owner); }},
       {12, [](QWidget* owner) -> Tstrumento* { return graphs::fsuper = new graphs::Tfsuper(owner); }},
       {13, [](QWidget* owner) -> Tstrumento* { return trigonometry::ftrigon = new trigonometry::Tftrigon(owner); }},
       {14, [](QWidget* owner) -> Tstrumento* { return graphs::fpoli = new graphs::Tfpoli(owner); }},

@@ -1,9 +1,11 @@
 #include "graphs/curvetool.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QProgressBar>
 #include <QToolButton>
 
+#include "core/colours.h"
 #include "core/vgenerale.h"
 #include "graphs/plotcanvas.h"
 #include "platform/canvas.h"
@@ -27,6 +29,19 @@ void CurveTool::finishCurveControls() {
   progressivo->setObjectName(QStringLiteral("progressivo"));
   progressivo->setRange(0, 1);
   progressivo->hide();
+  for (QLabel* l : {Label1, Label4}) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colours::white);
+    l->setPalette(p);
+  }
+}
+
+void CurveTool::showFormula(QLabel* label, const QString& text) {
+  const QFontMetrics fm(label->font());
+  label->setText(text);
+  label->setAlignment(Qt::AlignCenter);
+  label->resize(3 * fm.horizontalAdvance(QStringLiteral("  ") + text) / 2, label->height());
+  label->show();
 }
 
 platform::WindowTimer* CurveTool::addCurveTimer(std::function<void()> onTick) {

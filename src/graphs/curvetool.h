@@ -26,7 +26,9 @@
 #include "graphs/curvefamily.h"
 #include "graphs/plottool.h"
 
+class QLabel;
 class QProgressBar;
+class QString;
 
 namespace platform {
 class WindowTimer;
@@ -50,8 +52,12 @@ class CurveTool : public PlotTool {
  protected:
   CurveTool(const PlotMember& member, QWidget* owner);
 
-  // After finishControls: the bottom bar of the family (progressivo).
+  // After finishControls: the bottom bar of the family: progressivo, the
+  // formula label Label1 and the read-out Label4 in white.
   void finishCurveControls();
+  // A formula label shown with its text centred in 3/2 of the width of
+  // "  " and the text.
+  static void showFormula(QLabel* label, const QString& text);
 
   // A timer of the family: interval 1 ms, disabled. A run-time error in a
   // tick disables it and shows one box; before the box the progress bar is

@@ -1,7 +1,6 @@
 #include "graphs/funzpara.h"
 
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalBlocker>
@@ -13,7 +12,9 @@
 #include "core/tabletext.h"
 #include "core/vgenerale.h"
 #include "core/vgeneralestato.h"
+#include "graphs/curvedialog.h"
 #include "graphs/figurecanvas.h"
+#include "graphs/fimmisdoppia.h"
 #include "graphs/plotcanvas.h"
 #include "graphs/rototrasl.h"
 #include "graphs/simmetrie.h"
@@ -39,28 +40,9 @@ constexpr ToolButtonSpec sovraButton{"sovra", 4, 70, true, true};
 constexpr int symmetryItemRow = 35;  // captionTexts: "simmetrie", "roto-traslazioni", "affinità"
 constexpr int pictureCount = 4;
 
+// The pens of the transforms of functions, but the linear image in aqua.
 Colour penOf(TrasfMode mode) {
-  switch (mode) {
-    case TrasfMode::symmetry:
-      return Colour::lime;
-    case TrasfMode::roto:
-      return Colour::fuchsia;
-    case TrasfMode::affine:
-      return Colour::aqua;
-    case TrasfMode::graph:
-      break;
-  }
-  return Colour::yellow;
-}
-
-// A bar label shown with a text and a width of 3/2 of "  " + the text's
-// own, the text centred.
-void showCentred(QLabel* label, const QString& text) {
-  const QFontMetrics fm(label->font());
-  label->setText(text);
-  label->setAlignment(Qt::AlignCenter);
-  label->resize(3 * fm.horizontalAdvance(QStringLiteral("  ") + text) / 2, label->height());
-  label->show();
+  return mode == TrasfMode::affine ? Colour::aqua : trasfPen(mode);
 }
 
 }  // namespace
@@ -89,13 +71,7 @@ Tfpara::Tfpara(QWidget* owner) : CurveTool(fparaMember, owner) {
   finishCurveControls();
   useProgramCursor({aiuto, modulo, aggiorna, disegna, cscalax, cscalay, sovra});
 
-  // The bottom bar: the two formulas in white, the messages in aqua, the
-  // read-out in white.
-  for (QLabel* l : {Label1, Label4}) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, colours::white);
-    l->setPalette(p);
-  }
+  // The bottom bar: the second formula in white beside the first.
   Label3 = makeBarLabel(sotto, "Label3", colours::white);
   Label3->setGeometry(Label1->geometry());
   Label3->hide();
@@ -135,14 +111,20 @@ void Tfpara::sovraClick() {
 }
 
 void Tfpara::aggiornaClick() {
-  // The entry dialog comes with the curve dialogs; until then the tool is
-  // confirmed through confirmCurve.
+  // Cancel leaves the controls and a drawing under way as they were, but
+  // nothing is drawn anew until a confirmation (as after an activation).
+  CurveDialogResult result;
+  if (apriModale(new Timmisdoppio(this, texts_, result)) != QDialog::Accepted) {
+    model_.cancelled();
+    return;
+  }
+  confirmCurve(result.checked, result.d, result.multiplier);
 }
 
 void Tfpara::showFormulaLabels() {
-  showCentred(Label1, QStringLiteral("x = ") + platform::fromWin1252(texts_.texts[0]));
+  showFormula(Label1, QStringLiteral("x = ") + platform::fromWin1252(texts_.texts[0]));
   Label3->move(Label1->x() + Label1->width() + 20, Label1->y());
-  showCentred(Label3, QStringLiteral("y = ") + platform::fromWin1252(texts_.texts[1]));
+  showFormula(Label3, QStringLiteral("y = ") + platform::fromWin1252(texts_.texts[1]));
 }
 
 void Tfpara::confirmCurve(const std::vector<std::string>& checked, int d, int multiplier) {

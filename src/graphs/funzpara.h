@@ -53,8 +53,9 @@ class Tfpara : public CurveTool {
   void imageTimer(TrasfMode mode);
   void FormMouseMove(int x, int y) override;
 
-  // What a passing OK of Timmisdoppio gives: the checked texts of x, y,
-  // tmin, tmax, d and the multiplier. A running drawing stops.
+  // What a passing OK of Timmisdoppio gives (aggiornaClick): the checked
+  // texts of x, y, tmin, tmax, d and the multiplier. A running drawing
+  // stops.
   void confirmCurve(const std::vector<std::string>& checked, int d, int multiplier);
 
   const ParaModel& model() const { return model_; }

@@ -45,6 +45,9 @@ class ParaModel {
   // wrote), d and the multiplier; a running drawing stops; armed; the curve
   // and its images stale. Later slot writes by other tools change nothing.
   void confirm(const std::array<std::string, 4>& checked, int d, int multiplier);
+  // The dialog closed with Cancel: as after an activation, nothing is drawn
+  // until a confirmation; a drawing under way goes on.
+  void cancelled() { armed_ = false; }
   // A scale combo changed: the curve must be drawn again (graphReady
   // cleared too); nothing is redrawn.
   void scaleChanged();

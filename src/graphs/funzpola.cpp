@@ -1,7 +1,6 @@
 #include "graphs/funzpola.h"
 
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QToolButton>
 
@@ -10,7 +9,9 @@
 #include "core/texttables.h"
 #include "core/vgenerale.h"
 #include "core/vgeneralestato.h"
+#include "graphs/curvedialog.h"
 #include "graphs/figurecanvas.h"
+#include "graphs/fimmispola.h"
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "platform/win1252.h"
@@ -24,6 +25,7 @@ Tfpola::Tfpola(QWidget* owner) : CurveTool(fpolaMember, owner) {
   model_.create(platform::screenWidth());
   model_.activate(width(), height());
   texts_ = polaDefaults();
+  polarDialogHints.resetForTool();
 
   addScaleCombos();
   addDrawButtons();
@@ -31,11 +33,6 @@ Tfpola::Tfpola(QWidget* owner) : CurveTool(fpolaMember, owner) {
   finishControls();
   finishCurveControls();
   useProgramCursor({aiuto, aggiorna, disegna, cscalax, cscalay});
-  {
-    QPalette p = Label1->palette();
-    p.setColor(QPalette::WindowText, colours::white);
-    Label1->setPalette(p);
-  }
   Label1->setText(QStringLiteral("r = ") + platform::fromWin1252(texts_.texts[0]));
 
   Timer1 = addCurveTimer([this] { Timer1Timer(); });
@@ -61,8 +58,14 @@ void Tfpola::FormActivate() {
 }
 
 void Tfpola::aggiornaClick() {
-  // The entry dialog comes with the curve dialogs; until then the tool is
-  // confirmed through confirmCurve.
+  // Cancel leaves the controls and a drawing under way as they were, but
+  // nothing is drawn anew until a confirmation (as after an activation).
+  CurveDialogResult result;
+  if (apriModale(new Timmispola(this, texts_, result)) != QDialog::Accepted) {
+    model_.cancelled();
+    return;
+  }
+  confirmCurve(result.checked, result.d, result.multiplier);
 }
 
 void Tfpola::confirmCurve(const std::vector<std::string>& checked, int d, int multiplier) {
@@ -73,12 +76,7 @@ void Tfpola::confirmCurve(const std::vector<std::string>& checked, int d, int mu
   for (std::size_t i = 0; i < texts.size() && i < checked.size(); ++i) texts[i] = checked[i];
   model_.confirm(texts, d, multiplier);
   disegna->setEnabled(true);
-  const QString text = QStringLiteral("r = ") + platform::fromWin1252(texts_.texts[0]);
-  const QFontMetrics fm(Label1->font());
-  Label1->setText(text);
-  Label1->setAlignment(Qt::AlignCenter);
-  Label1->resize(3 * fm.horizontalAdvance(QStringLiteral("  ") + text) / 2, Label1->height());
-  Label1->show();
+  showFormula(Label1, QStringLiteral("r = ") + platform::fromWin1252(texts_.texts[0]));
 }
 
 void Tfpola::disegnaClick() {

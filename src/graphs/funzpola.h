@@ -34,8 +34,8 @@ class Tfpola : public CurveTool {
   // The pointer's read-out is not part of this tool.
   void FormMouseMove(int, int) override {}
 
-  // What a passing OK of Timmispola gives: the checked texts of r, tmin,
-  // tmax, d and the multiplier. A running drawing stops.
+  // What a passing OK of Timmispola gives (aggiornaClick): the checked
+  // texts of r, tmin, tmax, d and the multiplier. A running drawing stops.
   void confirmCurve(const std::vector<std::string>& checked, int d, int multiplier);
 
   const PolaModel& model() const { return model_; }

@@ -31,6 +31,9 @@ class PolaModel {
   // The dialog's OK: the checked texts of r, tmin, tmax, d and the
   // multiplier; a running drawing stops; armed.
   void confirm(const std::array<std::string, 3>& checked, int d, int multiplier);
+  // The dialog closed with Cancel: nothing is drawn until a confirmation;
+  // a drawing under way goes on.
+  void cancelled() { armed_ = false; }
 
   struct Start {
     bool started = false;

@@ -51,10 +51,10 @@ TEST(HelpViewer, PagesOfTheBuiltInBooksAndANoticeForAMissingTopic) {
   resetSharedState();
   for (const char* file : {"Calvora.HLP", "Calvoran.hlp", "Calvorane.hlp"}) {
     EXPECT_FALSE(helpPagePath(QLatin1String(file), 0).isEmpty()) << file;
-    for (int topic : {101, 102, 103, 104, 201, 202, 301, 302, 303, 304, 305,  402,  403, 404, 405,
-                      406, 407, 408, 409, 501, 502, 503, 504, 505, 506, 507,  508,  509, 601, 602,
-                      603, 604, 605, 606, 608, 701, 702, 704, 801, 802, 803,  804,  805, 806, 807,
-                      808, 809, 821, 822, 901, 904, 905, 907, 908, 910, 4011, 4012, 4013})
+    for (int topic : {101, 102, 103, 104, 201, 202, 301, 302, 303, 304, 305, 402, 403,  404,  405,
+                      406, 407, 408, 409, 501, 502, 503, 504, 505, 506, 507, 508, 509,  601,  602,
+                      603, 604, 605, 606, 608, 701, 702, 704, 801, 802, 803, 804, 805,  806,  807,
+                      808, 809, 821, 822, 901, 902, 903, 904, 905, 907, 908, 910, 4011, 4012, 4013})
       EXPECT_FALSE(helpPagePath(QLatin1String(file), topic).isEmpty()) << file << topic;
   }
   EXPECT_TRUE(helpPagePath(QStringLiteral("Calvoran.hlp"), 4014).isEmpty());

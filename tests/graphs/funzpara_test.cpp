@@ -5,8 +5,11 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
 #include <cmath>
@@ -14,7 +17,9 @@
 
 #include "core/vgenerale.h"
 #include "core/vgeneralestato.h"
+#include "graphs/curvedialog.h"
 #include "graphs/curveentry.h"
+#include "graphs/fimmisdoppia.h"
 #include "graphs/funzpola.h"
 #include "graphs/rototrasl.h"
 #include "graphs/simmetrie.h"
@@ -33,6 +38,15 @@ namespace {
 // The window is 1020 x 660: the origin at (510, 330).
 constexpr int ox = 510, oy = 330;
 const QColor yellow(Qt::yellow), lime(Qt::green), fuchsia(Qt::magenta), aqua(Qt::cyan);
+
+// Typed into an edit as the user types.
+void type(QLineEdit* edit, const QString& text) {
+  edit->clear();
+  for (QChar c : text) {
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(edit, &key);
+  }
+}
 
 class FparaWindow : public ToolDesktopTest {
  protected:
@@ -430,4 +444,76 @@ TEST_F(FparaWindow, HostileCurvesAndImagesAlwaysEnd) {
     EXPECT_TRUE(w->disegna->isEnabled());
   }
   EXPECT_GT(imagesDrawn, 8);  // the images were reached often enough
+}
+
+TEST_F(FparaWindow, TheEntryDialogConfirmsAndItsCancelCommitsNothing) {
+  answerModal<Timmisdoppio>([](Timmisdoppio* d) {
+    d->esempi->setCurrentIndex(1);  // the cycloid
+    d->BitBtn1->click();
+  });
+  w->aggiornaClick();
+  EXPECT_TRUE(w->disegna->isEnabled());
+  EXPECT_EQ(w->Label1->text(), QStringLiteral("x = t - sin t"));
+  EXPECT_EQ(w->Label3->text(), QStringLiteral("y = 1 - cos t"));
+  drawCurve();
+
+  // Another x(t) and d typed, then Cancel: the symmetric image still has
+  // the curve's 201 samples; nothing else changed.
+  answerModal<Timmisdoppio>([](Timmisdoppio* d) {
+    type(d->nome, QStringLiteral("t^2"));
+    d->UpDown1->setValue(5);
+    d->reject();
+  });
+  w->aggiornaClick();
+  EXPECT_EQ(divisionCount, 20);
+  EXPECT_EQ(w->texts().texts[0], "t - sin t");
+  EXPECT_TRUE(w->disegna->isEnabled());
+  EXPECT_EQ(w->Label1->text(), QStringLiteral("x = t - sin t"));
+  // Nor is the curve drawn anew until a confirmation, whatever the scales.
+  w->cscalax->setCurrentIndex(4);
+  w->disegnaClick();
+  EXPECT_FALSE(w->Timer1->enabled());
+  w->cscalax->setCurrentIndex(3);
+  answerModal<Timmisdoppio>([](Timmisdoppio* d) { d->BitBtn1->click(); });
+  w->aggiornaClick();
+  drawCurve();
+  w->modulo->setCurrentIndex(1);
+  answerModal<Tsimm>([](Tsimm* d) {
+    d->kinds->button(2)->click();  // about y = 0
+    d->yzero->setValue(0);
+    d->BitBtn1Click();
+  });
+  w->disegnaClick();
+  EXPECT_EQ(runTimer(w->Timer2), 202);
+  // The cusp stays at the origin, the crest at y = -2 below x = pi.
+  EXPECT_TRUE(near(ox + static_cast<int>(std::lround(96 * M_PI)), oy + 192, lime));
+
+  // Two bad fields keep the dialog open with both named.
+  answerModal<Timmisdoppio>([](Timmisdoppio* d) {
+    type(d->nome, QString());
+    type(d->Edit1, QStringLiteral("("));
+    d->BitBtn1->click();
+    EXPECT_EQ(d->result(), 0);
+    EXPECT_EQ(d->Label1->text(), QStringLiteral(" Syntax error in: x  in: min "));
+    saveToGallery(d, QStringLiteral("graphs-fpara-dialog-error"));
+    d->reject();
+  });
+  w->aggiornaClick();
+  EXPECT_TRUE(w->model().curveComplete());
+
+  // OK stops a drawing under way.
+  answerModal<Timmisdoppio>([](Timmisdoppio* d) { d->BitBtn1->click(); });
+  w->aggiornaClick();
+  w->disegnaClick();
+  platform::TickSource::advanceTicks(5);
+  ASSERT_TRUE(w->Timer1->enabled());
+  answerModal<Timmisdoppio>([](Timmisdoppio* d) {
+    saveToGallery(d, QStringLiteral("graphs-fpara-dialog"));
+    d->BitBtn1->click();
+  });
+  w->aggiornaClick();
+  EXPECT_FALSE(w->Timer1->enabled());
+  EXPECT_FALSE(w->progressivo->isVisible());
+  EXPECT_TRUE(w->disegna->isEnabled());
+  EXPECT_FALSE(w->modulo->isEnabled());
 }

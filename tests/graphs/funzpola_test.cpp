@@ -2,18 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QToolButton>
 #include <cmath>
 
 #include "core/vgenerale.h"
 #include "core/vgeneralestato.h"
+#include "graphs/curvedialog.h"
 #include "graphs/curveentry.h"
+#include "graphs/fimmispola.h"
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "support/gallery.h"
+#include "support/hooks.h"
 #include "support/toolwindow.h"
 
 using namespace graphs;
@@ -77,6 +82,7 @@ class FpolaWindow : public ToolDesktopTest {
   }
   QColor at(int x, int y) { return w->backingImage().pixelColor(x, y); }
 
+  ModalAnswers modals;
   QPointer<Tfpola> w;
 };
 
@@ -187,4 +193,38 @@ TEST_F(FpolaWindow, ARunTimeErrorStopsTheCurveWithOneBox) {
   EXPECT_LT(ticks, 2000);
   EXPECT_EQ(platform::runtimeErrorCount(), boxes + 1);
   EXPECT_FALSE(w->progressivo->isVisible());
+}
+
+TEST_F(FpolaWindow, TheEntryDialogConfirmsAndItsCancelCommitsNothing) {
+  answerModal<Timmispola>([](Timmispola* d) { d->reject(); });
+  w->aggiornaClick();
+  EXPECT_FALSE(w->disegna->isEnabled());
+  answerModal<Timmispola>([](Timmispola* d) {
+    d->esempi->setCurrentIndex(1);  // the circle
+    d->CheckBox2->click();          // "assi" off
+    d->BitBtn1->click();
+  });
+  w->aggiornaClick();
+  EXPECT_FALSE(showAxes);
+  EXPECT_EQ(w->Label1->text(), QStringLiteral("r = 3"));
+  w->disegnaClick();
+  platform::TickSource::advanceTicks(20);
+  // Cancel leaves the drawing running; OK stops it.
+  answerModal<Timmispola>([](Timmispola* d) { d->reject(); });
+  w->aggiornaClick();
+  EXPECT_TRUE(w->Timer1->enabled());
+  answerModal<Timmispola>([](Timmispola* d) { d->BitBtn1->click(); });
+  w->aggiornaClick();
+  EXPECT_FALSE(w->Timer1->enabled());
+  EXPECT_TRUE(w->disegna->isEnabled());
+  // After a Cancel nothing is drawn until a confirmation.
+  answerModal<Timmispola>([](Timmispola* d) { d->reject(); });
+  w->aggiornaClick();
+  EXPECT_TRUE(w->disegna->isEnabled());
+  w->disegnaClick();
+  EXPECT_FALSE(w->Timer1->enabled());
+  answerModal<Timmispola>([](Timmispola* d) { d->BitBtn1->click(); });
+  w->aggiornaClick();
+  w->disegnaClick();
+  EXPECT_TRUE(w->Timer1->enabled());
 }
