@@ -515,3 +515,62 @@ TEST(FpoliMath, TableCellsAndIndicator) {
   EXPECT_TRUE(indicatorHit(f, f.originX + 48, maxima, minima, infl));
   EXPECT_FALSE(indicatorHit(f, f.originX, maxima, minima, infl));
 }
+
+// The graphs of f, f' and f'' of typed functions against their exact
+// derivatives, wherever the Single samples of f are small enough to carry
+// the difference of f' (|f| under 1000 pixels) and the curve is not steep.
+TEST(FpoliMath, GraphsOfTypedFunctionsAndTheirDerivatives) {
+  using Fn = double (*)(double);
+  const struct {
+    const char* text;
+    Fn f, d1, d2;
+  } cases[] = {
+      {"sin(x)", [](double x) { return std::sin(x); }, [](double x) { return std::cos(x); },
+       [](double x) { return -std::sin(x); }},
+      {"x exp(-x)", [](double x) { return x * std::exp(-x); },
+       [](double x) { return (1 - x) * std::exp(-x); },
+       [](double x) { return (x - 2) * std::exp(-x); }},
+      {"(x^2-1)/(x^2+1)", [](double x) { return (x * x - 1) / (x * x + 1); },
+       [](double x) { return 4 * x / ((x * x + 1) * (x * x + 1)); },
+       [](double x) { return (4 - 12 * x * x) / std::pow(x * x + 1, 3); }},
+      {"ln(x)", [](double x) { return std::log(x); }, [](double x) { return 1 / x; },
+       [](double x) { return -1 / (x * x); }},
+      {"1/x", [](double x) { return 1 / x; }, [](double x) { return -1 / (x * x); },
+       [](double x) { return 2 / (x * x * x); }},
+  };
+  const PlotFrame f = screenFrame(4, 4);  // 48 pixels a unit
+  const double S = 48;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    compileTyped(c.text);
+    // A point drawn at pixel column px stands for an x within half a pixel.
+    auto check = [&](const std::vector<Segment>& segs, Fn g, Fn slope, const char* what) {
+      int checked = 0;
+      for (const Segment& s : segs) {
+        const double x = (s.b.x - f.originX) / S;
+        const double v = g(x) * S;
+        const double tol = 1.5 + 0.5 * std::fabs(slope(x));
+        if (!std::isfinite(v) || std::fabs(c.f(x) * S) > 1000 || tol > 6 || std::fabs(v) > 3000)
+          continue;
+        ++checked;
+        EXPECT_NEAR(f.originY - s.b.y, v, tol) << what << " at " << x;
+      }
+      EXPECT_GT(checked, 150) << what;
+    };
+    check(drawGraph(f, engineEvaluator()).f, c.f, c.d1, "f");
+    check(drawDerivative(f, engineEvaluator()).segments, c.d1, c.d2, "f'");
+    // f'' has no slope formula here: its own value between neighbouring
+    // columns bounds the rounding of x.
+    const auto d2 = drawSecondDerivative(f, enginePreciseEvaluator()).segments;
+    int checked = 0;
+    for (const Segment& s : d2) {
+      const double x = (s.b.x - f.originX) / S;
+      const double v = c.d2(x) * S;
+      const double tol = 1.5 + 0.5 * std::fabs(c.d2(x + 1 / S) - c.d2(x - 1 / S)) / 2 * S;
+      if (!std::isfinite(v) || std::fabs(v) > 3000 || tol > 6) continue;
+      ++checked;
+      EXPECT_NEAR(f.originY - s.b.y, v, tol) << "f'' at " << x;
+    }
+    EXPECT_GT(checked, 150) << "f''";
+  }
+}
