@@ -574,3 +574,39 @@ TEST(FpoliMath, GraphsOfTypedFunctionsAndTheirDerivatives) {
     EXPECT_GT(checked, 150) << "f''";
   }
 }
+
+// The animation's read-out "x; s": x to two decimals and the slope in pixels
+// per unit, f'(x) scalaY, of typed functions.
+TEST(FpoliMath, TangentReadoutShowsTheSlopeInPixelsPerUnit) {
+  const struct {
+    const char* text;
+    double (*d1)(double);
+    int itemY;
+  } cases[] = {
+      {"x^2", [](double x) { return 2 * x; }, 3},
+      {"sin(x)", [](double x) { return std::cos(x); }, 1},
+      {"x exp(-x)", [](double x) { return (1 - x) * std::exp(-x); }, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    compileTyped(c.text);
+    const PlotFrame f = screenFrame(3, c.itemY);
+    TangentAnimation a;
+    a.start(f, engineEvaluator());
+    int checked = 0;
+    while (a.running()) {
+      const double x = a.x();
+      const auto t = a.tick(engineEvaluator());
+      if (t.ended) break;
+      if (std::fabs(x) > 3) continue;
+      const auto semi = t.readout.find("; ");
+      ASSERT_NE(semi, std::string::npos) << t.readout;
+      EXPECT_EQ(t.readout.substr(0, semi), fixedText(x, 2));
+      const double s = std::atof(t.readout.c_str() + semi + 2);
+      // The difference of two Singles of f, times 500.
+      EXPECT_NEAR(s, c.d1(x) * f.scalaY, 0.02 + 2e-3 * std::fabs(c.d1(x) * f.scalaY)) << t.readout;
+      ++checked;
+    }
+    EXPECT_GT(checked, 500);
+  }
+}
