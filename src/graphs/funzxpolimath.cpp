@@ -428,6 +428,28 @@ void refineTouch(const PreciseEvaluator& f, const PlotFrame& fr, const Grid& g, 
     const Extended slope = d1 + c2 * ha;
     if (c2 > 0) zero = fm - slope * slope / (4 * c2) <= 1e-9L * std::max(fa, fb) + noise;
   }
+  if (!zero) {
+    // A cusp (sqrt(abs(x - 0.37))): |f| grows like a power below 1 on both
+    // sides, and the curve c + C t^p through three points on each side,
+    // at distances t, 2t and 4t from the minimum, reaches c = 0 at it.
+    const double t = 1024 * r;
+    zero = true;
+    for (int side : {-1, 1}) {
+      Extended f1 = 0, f2 = 0, f4 = 0;
+      if (!value(toSingle(m + side * t), f1) || !value(toSingle(m + side * 2 * t), f2) ||
+          !value(toSingle(m + side * 4 * t), f4)) {
+        zero = false;
+        break;
+      }
+      const Extended g1 = f1 - fm, g2 = f2 - fm, g4 = f4 - fm;
+      const Extended q = g2 > g1 && g1 > 0 ? (g4 - g2) / (g2 - g1) : 0;
+      const Extended c = q > 1 ? f1 - (f2 - f1) / (q - 1) : f1;
+      if (!(q > 1 && q < 2 && c <= 1e-3L * f4 + kNoise * f4)) {
+        zero = false;
+        break;
+      }
+    }
+  }
   if (zero && continuousAcross(f, fr, g, a0, b0, xa, xb)) out.push_back({m, 0});
 }
 
