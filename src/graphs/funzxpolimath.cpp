@@ -669,6 +669,17 @@ PointList searchZeros(const PlotFrame& fr, const PreciseEvaluator& f, Single end
       [&](int k) {
         found.push_back({g.at(k), 0});
       });
+  // A zero on an edge of the view (x + 10 at -10), next to a sample with a
+  // sign: the view holds both its ends.
+  auto edge = [&](int k, int next) {
+    const Probe& e = s[static_cast<std::size_t>(k)];
+    const Probe& n = s[static_cast<std::size_t>(next)];
+    if (e.ok && signOf(e) == 0 && n.ok && signOf(n) != 0) found.push_back({g.at(k), 0});
+  };
+  if (g.n >= 2) {
+    edge(0, 1);
+    edge(g.n - 1, g.n - 2);
+  }
   // Local minima of |f| between samples of one sign.
   int budget = kTouchBudget;
   for (int i = 1; i + 1 < g.n && budget > 0; ++i) {

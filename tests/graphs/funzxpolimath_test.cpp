@@ -240,6 +240,9 @@ TEST(FpoliMath, NotablePointsAreTheTrueOnesRoundedToTwoDecimals) {
       {"ln(x^2+1)", 3, 3, 0, {{0}}, {{}}, {{0}}, {{-1, 1}}},
       {"x^2 ln(x^2)", 2, 2, 0, std::nullopt, std::nullopt,
        {{-0.6065306597126334, 0.6065306597126334}}, {{-0.22313016014842982, 0.22313016014842982}}},
+      // Zeros on the edges of the view -10 .. 10 are in view.
+      {"x+10", 3, 3, 0, {{-10}}, {{}}, {{}}, {{}}},
+      {"(x-10)^2", 3, 3, 0, {{10}}, {{}}, {{}}, {{}}},
       // Cusps that touch the axis are zeros at every scale; one that stays
       // above it is only a minimum.
       {"sqrt(abs(x))", 3, 3, 0, {{0}}, {{}}, {{0}}, {{}}},
