@@ -495,8 +495,11 @@ void searchDerivativeSigns(const PreciseEvaluator& f, const PlotFrame& fr, const
         if (!continuousAcross(f, fr, g, a0, b0, a, b)) return;
         const Single x = middle(a, b);
         // With an eighth of the stencil the change of sign is still there: a
-        // stencil that straddles a pole makes changes of its own.
-        const double quarter = std::max(0.25 * q.step(x), g.resolution);
+        // stencil that straddles a pole makes changes of its own. At a
+        // corner of f with unequal slopes (abs(x - 1) + x/2) the central
+        // difference changes sign up to a whole stencil away from the
+        // corner, so f' is looked at beyond it on both sides.
+        const double quarter = std::max((extrema ? 1.25 : 0.25) * q.step(x), g.resolution);
         // (A side too flat to carry a sign there does not refuse it.)
         const Probe l = q(toSingle(x - quarter), 0.125), r = q(toSingle(x + quarter), 0.125);
         if (!l.ok || !r.ok || signOf(l) == -sa || signOf(r) == sa) return;
