@@ -207,8 +207,8 @@ double expo(double x) {
 // Every drawn point (x', y'), read back in units, against the image curve
 // y' = h(x') computed apart; the tolerance is a pixel of rounding on each
 // axis (the image is rounded to whole pixels before it is drawn).
-void expectOnCurve(const PlotFrame& f, const CurveDrawing& d, const std::function<double(double)>& h,
-                   int minimumPoints = 100) {
+void expectOnCurve(const PlotFrame& f, const CurveDrawing& d,
+                   const std::function<double(double)>& h, int minimumPoints = 100) {
   int checked = 0;
   for (const Segment& s : d.segments) {
     for (const Point& p : {s.a, s.b}) {
@@ -236,8 +236,8 @@ TEST(FunztrasfMath, ImagesLieOnTheTransformedGraphs) {
     Single a, b, a1, c1;
     int itemX, itemY;
   } affine[] = {
-      {0, 2, 0, 1, 3, 3}, {1, 1, -2, 1, 3, 3}, {0, 0.5f, 0, 3, 3, 3},
-      {-2, -1, 1, -2, 3, 3}, {0, 2, 0, 1, 2, 4}, {1, 0.5f, 0.5f, 2, 4, 2},
+      {0, 2, 0, 1, 3, 3},    {1, 1, -2, 1, 3, 3}, {0, 0.5f, 0, 3, 3, 3},
+      {-2, -1, 1, -2, 3, 3}, {0, 2, 0, 1, 2, 4},  {1, 0.5f, 0.5f, 2, 4, 2},
   };
   for (const auto& c : affine) {
     SCOPED_TRACE(testing::Message() << "x' = " << c.a << " + " << c.b << " x, y' = " << c.a1
@@ -268,8 +268,8 @@ TEST(FunztrasfMath, ImagesLieOnTheTransformedGraphs) {
   // origin (the image of y = e^x is y = ln(-x)).
   expectOnCurve(f, drawRotoImage(f, {1, -1, 180, false}, fn(sine)),
                 [](double x) { return -1 - std::sin(1 - x); });
-  expectOnCurve(f, drawRotoImage(f, {0, 0, 90, false}, fn(expo)),
-                [](double x) { return std::log(-x); }, 50);
-  expectOnCurve(f, drawRotoImage(f, {0, 0, -90, false}, fn(expo)),
-                [](double x) { return -std::log(x); }, 50);
+  expectOnCurve(
+      f, drawRotoImage(f, {0, 0, 90, false}, fn(expo)), [](double x) { return std::log(-x); }, 50);
+  expectOnCurve(
+      f, drawRotoImage(f, {0, 0, -90, false}, fn(expo)), [](double x) { return -std::log(x); }, 50);
 }

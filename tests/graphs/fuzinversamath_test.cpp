@@ -123,8 +123,8 @@ TEST(FuzInversaMath, DrawnPointsLieOnTheFunctionAndOnItsNamedInverse) {
       {3, [](double x) { return std::cos(x); }, [](double x) { return std::acos(x); }, -1, 1},
       {4, [](double x) { return std::tan(x); }, [](double x) { return std::atan(x); }, -6.3138,
        6.3138},
-      {5, [](double x) { return 1 / std::tan(x); },
-       [](double x) { return kPi / 2 - std::atan(x); }, -6.3138, 6.3138},
+      {5, [](double x) { return 1 / std::tan(x); }, [](double x) { return kPi / 2 - std::atan(x); },
+       -6.3138, 6.3138},
       {6, [](double x) { return std::exp(x); }, [](double x) { return std::log(x); }, 0, 492.75},
   };
   for (const auto& c : cases) {

@@ -23,10 +23,10 @@ namespace {
 
 const char* const hostile[] = {
     // A typed "1e30" is 1 times the number "e30", 0: powers of ten instead.
-    "0",          "3",          "10^30",         "10^30*x",     "3*10^38*x^2", "10^4000",
-    "10^-38*x",    "1/x",        "1/(x - 0.5)^7", "sin(1/x)",    "x^x",       "sqrt(-1-x^2)",
-    "ln(-x^2-1)", "exp(x^2)",   "exp(exp(x))",   "sin(1000x)",  "x^20",      "(-x)^(1/3)",
-    "2500^x",     "x^-1",       "abs(x)^0.5",    "1/(1-abs(x))", "ln(abs(x))", "x/0",
+    "0",          "3",        "10^30",         "10^30*x",      "3*10^38*x^2", "10^4000",
+    "10^-38*x",   "1/x",      "1/(x - 0.5)^7", "sin(1/x)",     "x^x",         "sqrt(-1-x^2)",
+    "ln(-x^2-1)", "exp(x^2)", "exp(exp(x))",   "sin(1000x)",   "x^20",        "(-x)^(1/3)",
+    "2500^x",     "x^-1",     "abs(x)^0.5",    "1/(1-abs(x))", "ln(abs(x))",  "x/0",
 };
 
 void fresh(int mode = 1) {
@@ -108,9 +108,10 @@ TEST(HostileGraphs, EquationAndTransformDrawingsEndWithinTheirSamples) {
 
 TEST(HostileGraphs, SurfacesEndWithinTheirTicks) {
   const char* const surfaces[] = {
-      "10^30*x*y",    "10^4000",      "1/(x*y)",      "sqrt(-1-x^2-y^2)", "exp(exp(x+y))",
-      "x^y",          "ln(x-y)",      "10^38*x^2*y^2", "sin(1000x*y)",     "1/(x^2+y^2-4)",
-      "0",            "(x-y)^-3",     "x/0",          "y^x^x",            "10^-38*x/y",
+      "10^30*x*y",     "10^4000",       "1/(x*y)",    "sqrt(-1-x^2-y^2)",
+      "exp(exp(x+y))", "x^y",           "ln(x-y)",    "10^38*x^2*y^2",
+      "sin(1000x*y)",  "1/(x^2+y^2-4)", "0",          "(x-y)^-3",
+      "x/0",           "y^x^x",         "10^-38*x/y",
   };
   for (const char* text : surfaces) {
     for (int resolution : {1, 2}) {
