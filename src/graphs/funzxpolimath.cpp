@@ -428,6 +428,28 @@ void refineTouch(const PreciseEvaluator& f, const PlotFrame& fr, const Grid& g, 
     const Extended slope = d1 + c2 * ha;
     if (c2 > 0) zero = fm - slope * slope / (4 * c2) <= 1e-9L * std::max(fa, fb) + noise;
   }
+  if (!zero) {
+    // A cusp (sqrt(abs(x - 0.37))): |f| grows like a power below 1 on both
+    // sides, and the curve c + C t^p through three points on each side,
+    // at distances t, 2t and 4t from the minimum, reaches c = 0 at it.
+    const double t = 1024 * r;
+    zero = true;
+    for (int side : {-1, 1}) {
+      Extended f1 = 0, f2 = 0, f4 = 0;
+      if (!value(toSingle(m + side * t), f1) || !value(toSingle(m + side * 2 * t), f2) ||
+          !value(toSingle(m + side * 4 * t), f4)) {
+        zero = false;
+        break;
+      }
+      const Extended g1 = f1 - fm, g2 = f2 - fm, g4 = f4 - fm;
+      const Extended q = g2 > g1 && g1 > 0 ? (g4 - g2) / (g2 - g1) : 0;
+      const Extended c = q > 1 ? f1 - (f2 - f1) / (q - 1) : f1;
+      if (!(q > 1 && q < 2 && c <= 1e-3L * f4 + kNoise * f4)) {
+        zero = false;
+        break;
+      }
+    }
+  }
   if (zero && continuousAcross(f, fr, g, a0, b0, xa, xb)) out.push_back({m, 0});
 }
 
@@ -473,8 +495,11 @@ void searchDerivativeSigns(const PreciseEvaluator& f, const PlotFrame& fr, const
         if (!continuousAcross(f, fr, g, a0, b0, a, b)) return;
         const Single x = middle(a, b);
         // With an eighth of the stencil the change of sign is still there: a
-        // stencil that straddles a pole makes changes of its own.
-        const double quarter = std::max(0.25 * q.step(x), g.resolution);
+        // stencil that straddles a pole makes changes of its own. At a
+        // corner of f with unequal slopes (abs(x - 1) + x/2) the central
+        // difference changes sign up to a whole stencil away from the
+        // corner, so f' is looked at beyond it on both sides.
+        const double quarter = std::max((extrema ? 1.25 : 0.25) * q.step(x), g.resolution);
         // (A side too flat to carry a sign there does not refuse it.)
         const Probe l = q(toSingle(x - quarter), 0.125), r = q(toSingle(x + quarter), 0.125);
         if (!l.ok || !r.ok || signOf(l) == -sa || signOf(r) == sa) return;
@@ -647,6 +672,17 @@ PointList searchZeros(const PlotFrame& fr, const PreciseEvaluator& f, Single end
       [&](int k) {
         found.push_back({g.at(k), 0});
       });
+  // A zero on an edge of the view (x + 10 at -10), next to a sample with a
+  // sign: the view holds both its ends.
+  auto edge = [&](int k, int next) {
+    const Probe& e = s[static_cast<std::size_t>(k)];
+    const Probe& n = s[static_cast<std::size_t>(next)];
+    if (e.ok && signOf(e) == 0 && n.ok && signOf(n) != 0) found.push_back({g.at(k), 0});
+  };
+  if (g.n >= 2) {
+    edge(0, 1);
+    edge(g.n - 1, g.n - 2);
+  }
   // Local minima of |f| between samples of one sign.
   int budget = kTouchBudget;
   for (int i = 1; i + 1 < g.n && budget > 0; ++i) {

@@ -111,7 +111,8 @@ GraphDrawing drawGraph(const PlotFrame& frame, const Evaluator& f);
 // bounded whatever the function.
 //
 // Zeros: where f changes sign, and where |f| has a local minimum between
-// samples that is zero within the resolution of x (a touching zero). A
+// samples that is zero within the resolution of x (a touching zero: a
+// corner, a smooth contact or a cusp such as sqrt(abs(x - 0.37))). A
 // function that only decays towards 0, or that is 0 on a whole stretch,
 // has none there.
 PointList searchZeros(const PlotFrame& frame, const PreciseEvaluator& f,

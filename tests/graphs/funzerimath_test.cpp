@@ -128,3 +128,50 @@ TEST(FunzeriMath, FirstSampleIsNeverJoinedAndTheStepIsAGridStep) {
   EXPECT_EQ(d.segments.front().a, (Point{0, 500 + 950}));
   EXPECT_EQ(d.segments.back().b, (Point{1899, 500 - 949}));
 }
+
+// The first crossing of the x axis that the drawn graph shows, read with
+// the pointer, against roots computed apart; a pole is never a crossing.
+TEST(FunzeriMath, ReadoutOfTheFirstCrossingAgainstTheTrueRoot) {
+  const struct {
+    const char* typed;
+    int item;     // scale combo item
+    double root;  // NAN: the graph must not cross the axis in view
+  } cases[] = {
+      {"cos(x) - x = 0", 0, 0.7390851332151607},  // cos x = x
+      {"x^2 - x - 2", 3, -1},                     // x^2 = x + 2: -1 and 2
+      {"x^3 - 2 =", 0, NAN},                      // root 1.26 beyond the view at "0.1"
+      {"x^3 - 2", 3, 1.2599210498948732},
+      {"exp(x) - 3", 2, 1.0986122886681098},
+      {"x - 1/x", 3, -1},
+      {"1/(x - 0.5)", 0, NAN},
+      {"3 ln(x) - 3", 4, 2.718281828459045},
+      {"sqrt(x) - 0.5", 0, 0.25},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    fresh();
+    ZeriModel m;
+    std::string label;
+    ASSERT_TRUE(checkEquation(c.typed, label));
+    m.confirm(kW, kH);
+    m.scaleChanged(c.item);
+    const PlotFrame f = m.frame(kW, kH, kG);
+    ASSERT_TRUE(compileSlot(0));
+    const CurveDrawing d = drawEquation(f, engineEvaluator());
+    ASSERT_FALSE(d.failed());
+    bool crossed = false;
+    for (const Segment& s : d.segments) {
+      if ((s.a.y - f.originY) * (s.b.y - f.originY) > 0) continue;
+      crossed = true;
+      ASSERT_FALSE(std::isnan(c.root)) << "crossing at pixel " << s.a.x;
+      const double t = s.a.y == s.b.y ? 0 : double(f.originY - s.a.y) / (s.b.y - s.a.y);
+      const int px = static_cast<int>(std::lround(s.a.x + t * (s.b.x - s.a.x)));
+      const std::string text = coordinateText(f, px, f.originY, 3);
+      // One pixel of x and the last decimal shown (every slope here is
+      // steeper than 1, so the rounding of y moves it less than a pixel).
+      EXPECT_NEAR(std::atof(text.c_str() + 4), c.root, 1.0 / f.scalaX + 0.0005) << text;
+      break;
+    }
+    EXPECT_EQ(crossed, !std::isnan(c.root));
+  }
+}

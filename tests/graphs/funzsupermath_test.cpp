@@ -253,3 +253,56 @@ TEST(FunzSuperMath, TheToolDrawsOnlyAConfirmedFunction) {
   m.activate(1900, 1000);
   EXPECT_FALSE(m.startDrawing({}, 1900, 1000).started);
 }
+
+// The dialog's examples through the engine: every end of every mesh segment
+// is the projection of a point of the square's lattice (steps of 1/6) at its
+// true height, computed apart (0 where the formula is undefined).
+TEST(FunzSuperMath, EveryMeshPointOfTheExamplesLiesOnTheSurface) {
+  using Z = double (*)(double, double);
+  const Z heights[surfaceExampleCount] = {
+      [](double x, double y) { return std::sqrt(6 - x * x - y * y); },
+      [](double x, double y) { return x - y; },
+      [](double x, double y) { return (x * x - y * y) / 4; },
+      [](double x, double y) { return x * x + y * y - 3; },
+      [](double x, double y) { return std::sqrt(x * x + y * y - 1); },
+      [](double x, double y) { return std::sqrt(x * x - y * y - 1); },
+      [](double x, double y) { return 0.1 * std::cos(6 * std::sqrt(x * x + y * y)); },
+      [](double x, double y) {
+        return 0.3 / std::sqrt((x - 1) * (x - 1) + y * y) -
+               0.4 / std::sqrt((x + 1) * (x + 1) + y * y);
+      },
+  };
+  for (int e = 0; e < surfaceExampleCount; ++e) {
+    SCOPED_TRACE(surfaceExamples[e]);
+    resetSharedState();
+    SuperModel m;
+    m.create(1920);
+    m.activate(1920, 1000);
+    ASSERT_TRUE(checkText(surfaceExamples[e], 3));
+    m.confirm(expressionText);
+    ASSERT_TRUE(m.startDrawing({}, 1920, 1000).started);
+    // The projections of the lattice.
+    std::vector<Point> lattice;
+    for (int k = 0; k <= 37; ++k)
+      for (int j = 0; j <= 37; ++j) {
+        const double x = -3 + k / 6.0, y = 3 - j / 6.0;
+        double z = heights[e](x, y);
+        if (!std::isfinite(z)) z = 0;
+        if (std::fabs(z) < 1e6) lattice.push_back(surfacePixel(m.frame(), x, y, z));
+      }
+    int ends = 0;
+    for (int ticks = 0; m.run().running() && ticks < 5000; ++ticks) {
+      for (const Shape& sh : m.tick(1920, 1000).figure) {
+        if (sh.kind == Shape::Kind::polygon) continue;
+        for (const Point& p : sh.points) {
+          ++ends;
+          const bool on = std::any_of(lattice.begin(), lattice.end(), [&](const Point& q) {
+            return std::abs(q.x - p.x) <= 1 && std::abs(q.y - p.y) <= 1;
+          });
+          ASSERT_TRUE(on) << p.x << "," << p.y;
+        }
+      }
+    }
+    EXPECT_GT(ends, 500);
+  }
+}

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "core/vgenerale.h"
 #include "core/vgeneralestato.h"
@@ -192,4 +193,83 @@ TEST(FunztrasfMath, SavedImagesBelongToTheirToolAndParameters) {
   EXPECT_FALSE(m.imageReady(TrasfMode::roto));
   EXPECT_FALSE(m.imageReady(TrasfMode::symmetry));
   resetSharedState();
+}
+
+namespace {
+
+double sine(double x) {
+  return std::sin(x);
+}
+double expo(double x) {
+  return std::exp(x);
+}
+
+// Every drawn point (x', y'), read back in units, against the image curve
+// y' = h(x') computed apart; the tolerance is a pixel of rounding on each
+// axis (the image is rounded to whole pixels before it is drawn).
+void expectOnCurve(const PlotFrame& f, const CurveDrawing& d,
+                   const std::function<double(double)>& h, int minimumPoints = 100) {
+  int checked = 0;
+  for (const Segment& s : d.segments) {
+    for (const Point& p : {s.a, s.b}) {
+      if (p.x < 0 || p.x >= f.clientWidth || p.y < 0 || p.y >= f.clientHeight) continue;
+      const double x = (p.x - f.originX) / static_cast<double>(f.scalaX);
+      const double y = (f.originY - p.y) / static_cast<double>(f.scalaY);
+      const double e = 1.0 / f.scalaX;
+      const double slope = std::fabs(h(x + e) - h(x - e)) / (2 * e) * f.scalaY / f.scalaX;
+      if (!std::isfinite(slope) || !std::isfinite(h(x))) continue;
+      ++checked;
+      ASSERT_NEAR(y * f.scalaY, h(x) * f.scalaY, 1.5 + 1.5 * slope) << x << ", " << y;
+    }
+  }
+  EXPECT_GE(checked, minimumPoints);
+}
+
+}  // namespace
+
+// The images as graphs y = A f(B x + C) + D and their kin, against the
+// formula of each transformed graph.
+TEST(FunztrasfMath, ImagesLieOnTheTransformedGraphs) {
+  // x' = a + b x, y' = a' + c' y: y' = a' + c' f((x' - a) / b), at equal
+  // and at unequal scales.
+  const struct {
+    Single a, b, a1, c1;
+    int itemX, itemY;
+  } affine[] = {
+      {0, 2, 0, 1, 3, 3},    {1, 1, -2, 1, 3, 3}, {0, 0.5f, 0, 3, 3, 3},
+      {-2, -1, 1, -2, 3, 3}, {0, 2, 0, 1, 2, 4},  {1, 0.5f, 0.5f, 2, 4, 2},
+  };
+  for (const auto& c : affine) {
+    SCOPED_TRACE(testing::Message() << "x' = " << c.a << " + " << c.b << " x, y' = " << c.a1
+                                    << " + " << c.c1 << " y at " << c.itemX << "," << c.itemY);
+    const PlotFrame f = frame(0, 0, 3);
+    PlotFrame g = f;
+    g.readScales(c.itemX, c.itemY);
+    g.computeOrigin();
+    AffineParams p;
+    p.c = {c.a, c.b, 0, c.a1, 0, c.c1};
+    expectOnCurve(g, drawAffineImage(g, p, fn(sine)),
+                  [&](double x) { return c.a1 + c.c1 * std::sin((x - c.a) / c.b); });
+  }
+  const PlotFrame f = frame();
+  // Symmetries: about the point (1, -1), the lines x = 1, y = 2, y = x and
+  // y = -x.
+  expectOnCurve(f, drawSymmetricImage(f, {0, 1, -1, false}, fn(cubic)),
+                [](double x) { return -2 - cubic(2 - x); });
+  expectOnCurve(f, drawSymmetricImage(f, {1, 1, 0, false}, fn(cubic)),
+                [](double x) { return cubic(2 - x); });
+  expectOnCurve(f, drawSymmetricImage(f, {2, 0, 2, false}, fn(cubic)),
+                [](double x) { return 4 - cubic(x); });
+  expectOnCurve(f, drawSymmetricImage(f, {3, 0, 0, false}, fn(expo)),
+                [](double x) { return std::log(x); });
+  expectOnCurve(f, drawSymmetricImage(f, {4, 0, 0, false}, fn(expo)),
+                [](double x) { return -std::log(-x); });
+  // Roto-translations: 180 degrees then O' (1, -1); 90 degrees about the
+  // origin (the image of y = e^x is y = ln(-x)).
+  expectOnCurve(f, drawRotoImage(f, {1, -1, 180, false}, fn(sine)),
+                [](double x) { return -1 - std::sin(1 - x); });
+  expectOnCurve(
+      f, drawRotoImage(f, {0, 0, 90, false}, fn(expo)), [](double x) { return std::log(-x); }, 50);
+  expectOnCurve(
+      f, drawRotoImage(f, {0, 0, -90, false}, fn(expo)), [](double x) { return -std::log(x); }, 50);
 }

@@ -178,6 +178,126 @@ TEST(FpoliMath, NotablePointsAreTheTrueOnesRoundedToTwoDecimals) {
        {{-1, 1}},
        {{}}},
       {"x abs(x)", 3, 3, 0, {{0}}, {{}}, {{}}, {{0}}},
+      // Elementary functions over the view -10 .. 10.
+      {"sin(x)",
+       3,
+       3,
+       0,
+       {{-9.42477796076938, -6.283185307179586, -3.141592653589793, 0, 3.141592653589793,
+         6.283185307179586, 9.42477796076938}},
+       {{-4.71238898038469, 1.5707963267948966, 7.853981633974483}},
+       {{-7.853981633974483, -1.5707963267948966, 4.71238898038469}},
+       {{-9.42477796076938, -6.283185307179586, -3.141592653589793, 0, 3.141592653589793,
+         6.283185307179586, 9.42477796076938}}},
+      {"sin(x)/cos(x)",
+       3,
+       3,
+       0,
+       {{-9.42477796076938, -6.283185307179586, -3.141592653589793, 0, 3.141592653589793,
+         6.283185307179586, 9.42477796076938}},
+       {{}},
+       {{}},
+       {{-9.42477796076938, -6.283185307179586, -3.141592653589793, 0, 3.141592653589793,
+         6.283185307179586, 9.42477796076938}}},
+      {"ln(x)", 3, 3, 0, {{1}}, {{}}, {{}}, {{}}},
+      {"x ln(x)", 3, 3, 0, {{1}}, {{}}, {{0.36787944117144233}}, {{}}},
+      {"x^3", 3, 3, 0, {{0}}, {{}}, {{}}, {{0}}},
+      {"x^4", 3, 3, 0, {{0}}, {{}}, {{0}}, {{}}},
+      {"x^3 - 3x", 3, 3, 0, {{-1.7320508075688772, 0, 1.7320508075688772}}, {{-1}}, {{1}}, {{0}}},
+      {"x^3 - 3x + 2", 3, 3, 0, {{-2, 1}}, {{-1}}, {{1}}, {{0}}},
+      {"x^2 exp(-x)", 3, 3, 0, {{0}}, {{2}}, {{0}}, {{0.5857864376269049, 3.414213562373095}}},
+      {"1/(1+x^2)", 3, 3, 0, {{}}, {{0}}, {{}}, {{-0.5773502691896257, 0.5773502691896257}}},
+      {"x/sqrt(1+x^2)", 3, 3, 0, {{0}}, {{}}, {{}}, {{0}}},
+      // f' = -(1 + sin x) touches 0 without changing sign: no extremum.
+      {"cos(x) - x",
+       3,
+       3,
+       0,
+       {{0.7390851332151607}},
+       {{}},
+       {{}},
+       {{-7.853981633974483, -4.71238898038469, -1.5707963267948966, 1.5707963267948966,
+         4.71238898038469, 7.853981633974483}}},
+      {"sin(x)/x",
+       3,
+       3,
+       0,
+       {{-9.42477796076938, -6.283185307179586, -3.141592653589793, 3.141592653589793,
+         6.283185307179586, 9.42477796076938}},
+       std::nullopt,
+       {{-4.493409457909064, 4.493409457909064}},
+       {{-9.205840142936665, -5.940369990572712, -2.0815759778181, 2.0815759778181,
+         5.940369990572712, 9.205840142936665}}},
+      // A triple zero is an inflection point, not an extremum; f' = 3x^2 + 1
+      // never vanishes.
+      {"(x-2)^3 (x+1)^2",
+       3,
+       3,
+       0,
+       {{-1, 2}},
+       {{-1}},
+       {{0.2}},
+       {{-0.5348469228349534, 0.9348469228349534, 2}}},
+      {"x^4 - 2x^2",
+       3,
+       3,
+       0,
+       {{-1.4142135623730951, 0, 1.4142135623730951}},
+       {{0}},
+       {{-1, 1}},
+       {{-0.5773502691896257, 0.5773502691896257}}},
+      {"x^3 + x", 3, 3, 0, {{0}}, {{}}, {{}}, {{0}}},
+      {"x exp(-x^2)",
+       2,
+       2,
+       0,
+       {{0}},
+       {{0.7071067811865476}},
+       {{-0.7071067811865476}},
+       {{-1.224744871391589, 0, 1.224744871391589}}},
+      {"ln(x^2+1)", 3, 3, 0, {{0}}, {{}}, {{0}}, {{-1, 1}}},
+      {"x^2 ln(x^2)",
+       2,
+       2,
+       0,
+       std::nullopt,
+       std::nullopt,
+       {{-0.6065306597126334, 0.6065306597126334}},
+       {{-0.22313016014842982, 0.22313016014842982}}},
+      // Corners with unequal slopes on either side are extrema too.
+      {"abs(x-1)+x/2", 3, 3, 0, {{}}, {{}}, {{1}}, {{}}},
+      {"x/2 - 2abs(x-1.3)", 6, 6, 0, {{1.04, 1.7333333333333334}}, {{1.3}}, {{}}, {{}}},
+      {"abs(x^2-1)+x",
+       3,
+       3,
+       0,
+       {{-1.618033988749895, -0.6180339887498949}},
+       {{0.5}},
+       {{-1, 1}},
+       {{}}},
+      // Zeros on the edges of the view -10 .. 10 are in view.
+      {"x+10", 3, 3, 0, {{-10}}, {{}}, {{}}, {{}}},
+      {"(x-10)^2", 3, 3, 0, {{10}}, {{}}, {{}}, {{}}},
+      // Cusps that touch the axis are zeros at every scale; one that stays
+      // above it is only a minimum.
+      {"sqrt(abs(x))", 3, 3, 0, {{0}}, {{}}, {{0}}, {{}}},
+      {"sqrt(abs(x))", 6, 6, 0, {{0}}, {{}}, {{0}}, {{}}},
+      {"sqrt(abs(x-0.37))", 0, 0, 0, {{0.37}}, {{}}, {{0.37}}, {{}}},
+      {"sqrt(abs(x-0.37))", 5, 3, 0, {{0.37}}, {{}}, {{0.37}}, {{}}},
+      {"sqrt(abs(x))+0.001", 3, 3, 0, {{}}, {{}}, {{0}}, {{}}},
+      {"sqrt(abs(sin(x)))",
+       3,
+       3,
+       0,
+       {{-9.42477796076938, -6.283185307179586, -3.141592653589793, 0, 3.141592653589793,
+         6.283185307179586, 9.42477796076938}},
+       std::nullopt,
+       {{-9.42477796076938, -6.283185307179586, -3.141592653589793, 0, 3.141592653589793,
+         6.283185307179586, 9.42477796076938}},
+       std::nullopt},
+      // Constant functions have no notable point.
+      {"3", 3, 3, 0, {{}}, {{}}, {{}}, {{}}},
+      {"0", 3, 3, 0, {{}}, {{}}, {{}}, {{}}},
   };
   struct Screen {
     int clientWidth, screenWidth;
@@ -461,4 +581,99 @@ TEST(FpoliMath, TableCellsAndIndicator) {
   EXPECT_FALSE(indicatorHit(f, px + 2, maxima, minima, infl));
   EXPECT_TRUE(indicatorHit(f, f.originX + 48, maxima, minima, infl));
   EXPECT_FALSE(indicatorHit(f, f.originX, maxima, minima, infl));
+}
+
+// The graphs of f, f' and f'' of typed functions against their exact
+// derivatives, wherever the Single samples of f are small enough to carry
+// the difference of f' (|f| under 1000 pixels) and the curve is not steep.
+TEST(FpoliMath, GraphsOfTypedFunctionsAndTheirDerivatives) {
+  using Fn = double (*)(double);
+  const struct {
+    const char* text;
+    Fn f, d1, d2;
+  } cases[] = {
+      {"sin(x)", [](double x) { return std::sin(x); }, [](double x) { return std::cos(x); },
+       [](double x) { return -std::sin(x); }},
+      {"x exp(-x)", [](double x) { return x * std::exp(-x); },
+       [](double x) { return (1 - x) * std::exp(-x); },
+       [](double x) { return (x - 2) * std::exp(-x); }},
+      {"(x^2-1)/(x^2+1)", [](double x) { return (x * x - 1) / (x * x + 1); },
+       [](double x) { return 4 * x / ((x * x + 1) * (x * x + 1)); },
+       [](double x) { return (4 - 12 * x * x) / std::pow(x * x + 1, 3); }},
+      {"ln(x)", [](double x) { return std::log(x); }, [](double x) { return 1 / x; },
+       [](double x) { return -1 / (x * x); }},
+      {"1/x", [](double x) { return 1 / x; }, [](double x) { return -1 / (x * x); },
+       [](double x) { return 2 / (x * x * x); }},
+  };
+  const PlotFrame f = screenFrame(4, 4);  // 48 pixels a unit
+  const double S = 48;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    compileTyped(c.text);
+    // A point drawn at pixel column px stands for an x within half a pixel.
+    auto check = [&](const std::vector<Segment>& segs, Fn g, Fn slope, const char* what) {
+      int checked = 0;
+      for (const Segment& s : segs) {
+        const double x = (s.b.x - f.originX) / S;
+        const double v = g(x) * S;
+        const double tol = 1.5 + 0.5 * std::fabs(slope(x));
+        if (!std::isfinite(v) || std::fabs(c.f(x) * S) > 1000 || tol > 6 || std::fabs(v) > 3000)
+          continue;
+        ++checked;
+        EXPECT_NEAR(f.originY - s.b.y, v, tol) << what << " at " << x;
+      }
+      EXPECT_GT(checked, 150) << what;
+    };
+    check(drawGraph(f, engineEvaluator()).f, c.f, c.d1, "f");
+    check(drawDerivative(f, engineEvaluator()).segments, c.d1, c.d2, "f'");
+    // f'' has no slope formula here: its own value between neighbouring
+    // columns bounds the rounding of x.
+    const auto d2 = drawSecondDerivative(f, enginePreciseEvaluator()).segments;
+    int checked = 0;
+    for (const Segment& s : d2) {
+      const double x = (s.b.x - f.originX) / S;
+      const double v = c.d2(x) * S;
+      const double tol = 1.5 + 0.5 * std::fabs(c.d2(x + 1 / S) - c.d2(x - 1 / S)) / 2 * S;
+      if (!std::isfinite(v) || std::fabs(v) > 3000 || tol > 6) continue;
+      ++checked;
+      EXPECT_NEAR(f.originY - s.b.y, v, tol) << "f'' at " << x;
+    }
+    EXPECT_GT(checked, 150) << "f''";
+  }
+}
+
+// The animation's read-out "x; s": x to two decimals and the slope in pixels
+// per unit, f'(x) scalaY, of typed functions.
+TEST(FpoliMath, TangentReadoutShowsTheSlopeInPixelsPerUnit) {
+  const struct {
+    const char* text;
+    double (*d1)(double);
+    int itemY;
+  } cases[] = {
+      {"x^2", [](double x) { return 2 * x; }, 3},
+      {"sin(x)", [](double x) { return std::cos(x); }, 1},
+      {"x exp(-x)", [](double x) { return (1 - x) * std::exp(-x); }, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    compileTyped(c.text);
+    const PlotFrame f = screenFrame(3, c.itemY);
+    TangentAnimation a;
+    a.start(f, engineEvaluator());
+    int checked = 0;
+    while (a.running()) {
+      const double x = a.x();
+      const auto t = a.tick(engineEvaluator());
+      if (t.ended) break;
+      if (std::fabs(x) > 3) continue;
+      const auto semi = t.readout.find("; ");
+      ASSERT_NE(semi, std::string::npos) << t.readout;
+      EXPECT_EQ(t.readout.substr(0, semi), fixedText(x, 2));
+      const double s = std::atof(t.readout.c_str() + semi + 2);
+      // The difference of two Singles of f, times 500.
+      EXPECT_NEAR(s, c.d1(x) * f.scalaY, 0.02 + 2e-3 * std::fabs(c.d1(x) * f.scalaY)) << t.readout;
+      ++checked;
+    }
+    EXPECT_GT(checked, 500);
+  }
 }

@@ -105,3 +105,52 @@ TEST(FuzInversaMath, FiguresDrawAxesThenCurves) {
   EXPECT_EQ(inv[0].pen, Colour::red);
   EXPECT_EQ(inv[1].pen, Colour::white);
 }
+
+// Every drawn point lies on the true graph of the function and of its named
+// inverse (rounded to the pixel), and the inverse covers the whole range of
+// the function.
+TEST(FuzInversaMath, DrawnPointsLieOnTheFunctionAndOnItsNamedInverse) {
+  const InverseFrame f = screen();
+  const double S = 192;
+  const struct {
+    int item;
+    double (*fn)(double);
+    double (*inverse)(double);
+    double lo, hi;  // the function's range: the inverse's x from lo to hi
+  } cases[] = {
+      {1, [](double x) { return x * x; }, [](double x) { return std::sqrt(x); }, 0, 948.64},
+      {2, [](double x) { return std::sin(x); }, [](double x) { return std::asin(x); }, -1, 1},
+      {3, [](double x) { return std::cos(x); }, [](double x) { return std::acos(x); }, -1, 1},
+      {4, [](double x) { return std::tan(x); }, [](double x) { return std::atan(x); }, -6.3138,
+       6.3138},
+      {5, [](double x) { return 1 / std::tan(x); }, [](double x) { return kPi / 2 - std::atan(x); },
+       -6.3138, 6.3138},
+      {6, [](double x) { return std::exp(x); }, [](double x) { return std::log(x); }, 0, 492.75},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(inverseNames[c.item]);
+    const auto fn = functionPolyline(c.item, f);
+    const auto inv = inversePolyline(c.item, f);
+    double lo = 1e300, hi = -1e300;
+    // Half a pixel of rounding on each axis: the tolerance in pixels of y
+    // is half a pixel plus half a pixel of x times the slope.
+    auto near = [&](double (*g)(double), double x, double y) {
+      const double h = 0.5 / S;
+      const double slope = std::fabs(g(x + h) - g(x - h)) / (2 * h);
+      EXPECT_NEAR(y * S, g(x) * S, 0.5 + 0.5 * slope + 1e-6) << x << ", " << y;
+    };
+    for (const Point& p : fn) {
+      const double x = (p.x - f.originX) / S, y = (f.originY - p.y) / S;
+      if (std::isfinite(c.fn(x))) near(c.fn, x, y);
+    }
+    for (const Point& p : inv) {
+      const double x = (p.x - f.originX) / S, y = (f.originY - p.y) / S;
+      lo = std::min(lo, x);
+      hi = std::max(hi, x);
+      // Away from the ends of the domain, where the inverse is steep.
+      if (x - c.lo > 0.1 && c.hi - x > 0.1) near(c.inverse, x, y);
+    }
+    EXPECT_NEAR(lo, c.lo, 0.01);
+    EXPECT_NEAR(hi, c.hi, 0.01);
+  }
+}
