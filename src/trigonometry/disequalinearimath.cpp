@@ -37,9 +37,10 @@ Extended expression(Extended a, Extended b, Extended c, Extended x) {
 
 }  // namespace
 
-LinearInequalityTexts linearInequalitySets(Extended a, Extended b, Extended c,
+LinearInequalityTexts linearInequalitySets(Extended a0, Extended b0, Extended c0,
                                            const LinearSolution& s, std::string_view whole,
                                            std::string_view empty) {
+  const auto [a, b, c, exponent] = scaledCoefficients(a0, b0, c0);
   if (a == 0 && b == 0) {
     if (c >= 0) return {alwaysText, neverText};
     return {neverText, alwaysText};
@@ -66,7 +67,8 @@ std::string linearInequalityTitle(std::string_view aText, std::string_view bText
   return title;
 }
 
-graphs::Figure signedCurve(const SolverFrame& frame, Extended a, Extended b, Extended c) {
+graphs::Figure signedCurve(const SolverFrame& frame, Extended a0, Extended b0, Extended c0) {
+  const auto [a, b, c, exponent] = scaledCoefficients(a0, b0, c0);
   graphs::Figure f;
   const Extended n = linearGraphScale(a, b);
   if (n == 0) return f;
@@ -92,7 +94,8 @@ graphs::Figure signedCurve(const SolverFrame& frame, Extended a, Extended b, Ext
   return f;
 }
 
-graphs::Figure signedCircle(const SolverFrame& frame, Extended a, Extended b, Extended c) {
+graphs::Figure signedCircle(const SolverFrame& frame, Extended a0, Extended b0, Extended c0) {
+  const auto [a, b, c, exponent] = scaledCoefficients(a0, b0, c0);
   graphs::Figure f = circleHalf(frame, false);
   const Extended R = frame.radius;
   const Extended cx = static_cast<Extended>(frame.width) / 4;

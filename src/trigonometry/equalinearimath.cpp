@@ -28,14 +28,31 @@ Shape arcOf(const Arc& a) {
 
 }  // namespace
 
-LinearSolution solveLinearTrig(Extended a, Extended b, Extended c, bool positiveAngles) {
+ScaledCoefficients scaledCoefficients(Extended a, Extended b, Extended c) {
+  const Extended largest = std::max({std::fabs(a), std::fabs(b), std::fabs(c)});
+  if (largest == 0 || !std::isfinite(largest)) return {a, b, c, 0};
+  int exponent = 0;
+  std::frexp(largest, &exponent);
+  return {std::ldexp(a, -exponent), std::ldexp(b, -exponent), std::ldexp(c, -exponent), exponent};
+}
+
+LinearSolution solveLinearTrig(Extended a0, Extended b0, Extended c0, bool positiveAngles) {
   LinearSolution s;
-  s.discriminant = a * a + b * b - c * c;
-  const Extended D = s.discriminant;
+  s.discriminant = a0 * a0 + b0 * b0 - c0 * c0;
+  // The solutions do not change when the three coefficients are divided by
+  // the same power of two 2^e, which is exact; D is then 4^e times smaller
+  // than the discriminant of the coefficients as given, and D / min(1, a^2
+  // + b^2) of those is D / min(4^-e, a^2 + b^2) here. Far from 1, 4^-e
+  // may become 0 or infinite: the quotient is then infinite (a line across
+  // the circle), 0 or not a number (never above a threshold).
+  const auto [a, b, c, exponent] = scaledCoefficients(a0, b0, c0);
+  const Extended D = a * a + b * b - c * c;
+  s.nearness = D / std::min(std::ldexp(1.0L, -2 * exponent), a * a + b * b);
+  const Extended nearness = s.nearness;
   if (a != 0 && b != 0) {
     s.kind = LinearCase::general;
     // (c - b) t^2 + 2 a t + (b + c) = 0 with t = tan(x/2).
-    if (D > linearRootThreshold) {
+    if (nearness > linearRootThreshold) {
       s.solved = true;
       if (c != b) {
         s.t1 = (std::sqrt(D) - a) / (c - b);
@@ -111,8 +128,9 @@ graphs::Figure linearGraphFrame(const SolverFrame& frame, const std::string& tit
   return f;
 }
 
-std::vector<graphs::Point> linearCurve(const SolverFrame& frame, Extended a, Extended b) {
+std::vector<graphs::Point> linearCurve(const SolverFrame& frame, Extended a0, Extended b0) {
   std::vector<graphs::Point> points;
+  const auto [a, b, c, exponent] = scaledCoefficients(a0, b0, 0);
   const Extended n = linearGraphScale(a, b);
   if (n == 0) return points;
   const Extended unit = frame.pixelsPerUnit();
@@ -142,7 +160,8 @@ graphs::Figure circleHalf(const SolverFrame& frame, bool withCircle) {
   return f;
 }
 
-graphs::Figure linearChord(const SolverFrame& frame, Extended a, Extended b, Extended c) {
+graphs::Figure linearChord(const SolverFrame& frame, Extended a0, Extended b0, Extended c0) {
+  const auto [a, b, c, exponent] = scaledCoefficients(a0, b0, c0);
   if (a == 0) return {};
   // The line's nearest point to the centre and its half length inside the
   // disc of radius 3/2, in units of R.
@@ -173,8 +192,9 @@ int linearLevelY(const SolverFrame& frame, Extended c, Extended n) {
   return frame.graphOriginY() + roundInt(h);
 }
 
-graphs::Figure linearGraphMarks(const SolverFrame& frame, Extended a, Extended b, Extended c,
+graphs::Figure linearGraphMarks(const SolverFrame& frame, Extended a0, Extended b0, Extended c0,
                                 const LinearSolution& s, MarkColours colours) {
+  const auto [a, b, c, exponent] = scaledCoefficients(a0, b0, c0);
   const int W = frame.width;
   const int H = frame.height;
   graphs::Figure f{graphs::clipShape({11 * W / 20, 0}, {19 * W / 20, H / 2})};

@@ -22,7 +22,9 @@ namespace trigonometry {
 // D = a^2 + b^2 - c^2 must exceed these for the roots of the general case
 // to be computed, for the radii, arcs and graph marks to be drawn and for
 // the solutions to be written: a double or nearly double root shows
-// nothing.
+// nothing. When a^2 + b^2 < 1 they are measured against D / (a^2 + b^2),
+// so that small coefficients (0.03 sin x = 0) keep their solutions: the
+// equation does not change when a, b and c are multiplied by one number.
 inline constexpr Extended linearRootThreshold = 0.00001L;
 inline constexpr Extended linearDrawThreshold = 0.0001L;
 inline constexpr Extended linearTextThreshold = 0.001L;
@@ -37,6 +39,10 @@ enum class LinearCase {
 struct LinearSolution {
   LinearCase kind = LinearCase::noEquation;
   Extended discriminant = 0;  // a^2 + b^2 - c^2
+  // D / min(1, a^2 + b^2), the value held against the thresholds; worked
+  // out on a, b, c scaled to the same size, so it stays meaningful for
+  // coefficients whose squares leave the range of the numbers.
+  Extended nearness = 0;
   bool solved = false;        // x1 and x2 hold the two solutions
   Extended t1 = 0;            // the roots in tan(x/2) (general case), or -c/b, -c/a
   Extended t2 = 0;
@@ -44,8 +50,8 @@ struct LinearSolution {
   Extended x2 = 0;
   int degrees1 = 0;  // Round(x 180 / pi)
   int degrees2 = 0;
-  bool drawn() const { return solved && discriminant > linearDrawThreshold; }
-  bool written() const { return solved && discriminant > linearTextThreshold; }
+  bool drawn() const { return solved && nearness > linearDrawThreshold; }
+  bool written() const { return solved && nearness > linearTextThreshold; }
 };
 
 // The solutions. General case: x = 2 arctan t, in (-pi, pi); with
@@ -55,6 +61,18 @@ struct LinearSolution {
 // -b + c = 0). Special cases: x1 = arccos(-c/b), x2 = -x1 when a = 0;
 // x1 = arcsin(-c/a), x2 = pi - x1 when b = 0; only when |t| <= 1.
 LinearSolution solveLinearTrig(Extended a, Extended b, Extended c, bool positiveAngles = false);
+
+// a, b and c divided by the same power of two 2^exponent, the largest
+// magnitude brought into [0.5, 1): the same equation, the same line, the
+// same signs, with squares and sums that neither overflow nor vanish. All
+// zero (or a coefficient that is not finite) is left as it is, exponent 0.
+struct ScaledCoefficients {
+  Extended a = 0;
+  Extended b = 0;
+  Extended c = 0;
+  int exponent = 0;
+};
+ScaledCoefficients scaledCoefficients(Extended a, Extended b, Extended c);
 
 // N = |a| + |b|: the graph shows (a sin x + b cos x) / N and the level -c/N.
 Extended linearGraphScale(Extended a, Extended b);
