@@ -55,8 +55,18 @@ LinearSolution solveLinearTrig(Extended a0, Extended b0, Extended c0, bool posit
     if (nearness > linearRootThreshold) {
       s.solved = true;
       if (c != b) {
-        s.t1 = (std::sqrt(D) - a) / (c - b);
-        s.t2 = (-a - std::sqrt(D)) / (c - b);
+        // t1 = (sqrt D - a) / (c - b), t2 = (-a - sqrt D) / (c - b). The
+        // one whose numerator adds two numbers of the same sign is taken as
+        // written; the other from t1 t2 = (b + c) / (c - b), which keeps
+        // its digits when c is close to b (one root then lies near 180).
+        const Extended r = std::sqrt(D);
+        if (a >= 0) {
+          s.t2 = (-a - r) / (c - b);
+          s.t1 = (b + c) / (-a - r);
+        } else {
+          s.t1 = (r - a) / (c - b);
+          s.t2 = (b + c) / (r - a);
+        }
         s.x1 = 2 * std::atan(s.t1);
         s.x2 = 2 * std::atan(s.t2);
       } else {
