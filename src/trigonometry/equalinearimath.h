@@ -43,8 +43,8 @@ struct LinearSolution {
   // out on a, b, c scaled to the same size, so it stays meaningful for
   // coefficients whose squares leave the range of the numbers.
   Extended nearness = 0;
-  bool solved = false;        // x1 and x2 hold the two solutions
-  Extended t1 = 0;            // the roots in tan(x/2) (general case), or -c/b, -c/a
+  bool solved = false;  // x1 and x2 hold the two solutions
+  Extended t1 = 0;      // the roots in tan(x/2) (general case), or -c/b, -c/a
   Extended t2 = 0;
   Extended x1 = 0;  // radians
   Extended x2 = 0;

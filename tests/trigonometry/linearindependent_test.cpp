@@ -24,12 +24,12 @@ namespace {
 
 struct Known {
   long double a, b, c;
-  int low;               // the two solutions in [0, 360), low < high
-  const char* lowPi;     // as a multiple of pi (Symbol font)
+  int low;            // the two solutions in [0, 360), low < high
+  const char* lowPi;  // as a multiple of pi (Symbol font)
   int high;
   const char* highPi;
-  int nonNegativeFrom;   // the arc where a sin x + b cos x + c >= 0,
-  int nonNegativeTo;     // counterclockwise, in [0, 360)
+  int nonNegativeFrom;  // the arc where a sin x + b cos x + c >= 0,
+  int nonNegativeTo;    // counterclockwise, in [0, 360)
 };
 
 // Generic triples, a = 0, b = 0, negative coefficients, c = b (x = 180 is a
@@ -66,6 +66,10 @@ const Known known[] = {
     {1e-30L, -1.5e-30L, 0.5e-30L, 40, "2p/9 + 2Kp", 252, "7p/5 + 2Kp", 40, 252},
     {1e-3000L, -1.5e-3000L, 0.5e-3000L, 40, "2p/9 + 2Kp", 252, "7p/5 + 2Kp", 40, 252},
     {0.03L, 0, 0, 0, " 2Kp", 180, "p + 2Kp", 0, 180},
+    // A root just below or above 0 and 180.
+    {1, 0.01L, 0, 179, "179p/180 + 2Kp", 359, "359p/180 + 2Kp", 359, 179},
+    {1, -0.01L, 0, 1, "p/180 + 2Kp", 181, "181p/180 + 2Kp", 1, 181},
+    {-1, 0.01L, 0.005L, 1, "p/180 + 2Kp", 180, "p + 2Kp", 180, 1},
     {2, 0, 0, 0, " 2Kp", 180, "p + 2Kp", 0, 180},
     {-2, 0, 0, 0, " 2Kp", 180, "p + 2Kp", 180, 0},
     {0, -3, 0, 90, "p/2 + 2Kp", 270, "3p/2 + 2Kp", 90, 270},
@@ -152,12 +156,25 @@ TEST(LinearIndependent, WholeAndEmptySets) {
     long double a, b, c;
     bool nonNegative;  // a sin x + b cos x + c >= 0 for every x
   } cases[] = {
-      {3, 4, 5, true},      {3, 4, -5, false},  {-3, 4, 5, true},   {3, -4, -5.01L, false},
-      {0, -2, 2, true},     {0, 2, -2.5L, false}, {-2, 0, 2, true}, {1e30L, 1e30L, 2e30L, true},
-      {1e-30L, 0, -2e-30L, false}, {1e3000L, 0, 1.5e3000L, true},
+      {3, 4, 5, true},
+      {3, 4, -5, false},
+      {-3, 4, 5, true},
+      {3, -4, -5.01L, false},
+      {0, -2, 2, true},
+      {0, 2, -2.5L, false},
+      {-2, 0, 2, true},
+      {1e30L, 1e30L, 2e30L, true},
+      {1e-30L, 0, -2e-30L, false},
+      {1e3000L, 0, 1.5e3000L, true},
+      // Two roots less than 4 degrees apart count as a double root, at any
+      // size of the coefficients up to 1.
+      {1, 0, -0.9996L, false},
+      {1e-30L, 0, -0.9996e-30L, false},
+      {0, 0.02L, 0.019995L, true},
   };
   for (const auto& k : cases) {
-    const LinearInequalityTexts t = linearInequalitySets(k.a, k.b, k.c, solveLinearTrig(k.a, k.b, k.c, true));
+    const LinearInequalityTexts t =
+        linearInequalitySets(k.a, k.b, k.c, solveLinearTrig(k.a, k.b, k.c, true));
     EXPECT_EQ(t.label8, k.nonNegative ? "R" : "\xD8") << k.a << " " << k.b << " " << k.c;
     EXPECT_EQ(t.label11, k.nonNegative ? "\xD8" : "R") << k.a << " " << k.b << " " << k.c;
     EXPECT_EQ(linearEquationTexts(solveLinearTrig(k.a, k.b, k.c)).label2, "");
@@ -173,8 +190,9 @@ TEST(LinearIndependent, ExtremeCoefficientsStayFinite) {
   const SolverFrame frame{1000, 600, 120};
   for (const long double big : {1e30L, 1e300L, 1e2000L, 1e4900L, 1.1e4932L}) {
     for (const long double small : {0.0L, 1e-30L, 1e-300L, 1e-4900L}) {
-      const long double values[][3] = {{big, small, small}, {small, big, big},   {big, big, big},
-                                       {big, -big, small},  {small, small, big}, {big, small, -big}};
+      const long double values[][3] = {{big, small, small}, {small, big, big},
+                                       {big, big, big},     {big, -big, small},
+                                       {small, small, big}, {big, small, -big}};
       for (const auto& v : values) {
         const LinearSolution s = solveLinearTrig(v[0], v[1], v[2], true);
         EXPECT_TRUE(std::isfinite(s.x1) && std::isfinite(s.x2));
@@ -189,8 +207,8 @@ TEST(LinearIndependent, ExtremeCoefficientsStayFinite) {
           inequalityChordAndMarks(frame, v[0], v[1], v[2], s);
           signedCurve(frame, v[0], v[1], v[2]);
           signedCircle(frame, v[0], v[1], v[2]);
-        }) << static_cast<double>(v[0]) << " " << static_cast<double>(v[1]) << " "
-           << static_cast<double>(v[2]);
+        }) << static_cast<double>(v[0])
+           << " " << static_cast<double>(v[1]) << " " << static_cast<double>(v[2]);
       }
     }
   }
