@@ -30,7 +30,14 @@ Shape arcOf(const Arc& a) {
 
 ScaledCoefficients scaledCoefficients(Extended a, Extended b, Extended c) {
   const Extended largest = std::max({std::fabs(a), std::fabs(b), std::fabs(c)});
-  if (largest == 0 || !std::isfinite(largest)) return {a, b, c, 0};
+  if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) {
+    // The limit of dividing by an ever larger number: an infinite
+    // coefficient keeps its sign, the others (and one that is not a number)
+    // vanish.
+    auto limit = [](Extended v) -> Extended { return std::isinf(v) ? std::copysign(1.0L, v) : 0; };
+    return {limit(a), limit(b), limit(c), 0};
+  }
+  if (largest == 0) return {a, b, c, 0};
   int exponent = 0;
   std::frexp(largest, &exponent);
   return {std::ldexp(a, -exponent), std::ldexp(b, -exponent), std::ldexp(c, -exponent), exponent};
@@ -48,6 +55,7 @@ LinearSolution solveLinearTrig(Extended a0, Extended b0, Extended c0, bool posit
   const auto [a, b, c, exponent] = scaledCoefficients(a0, b0, c0);
   const Extended D = a * a + b * b - c * c;
   s.nearness = D / std::min(std::ldexp(1.0L, -2 * exponent), a * a + b * b);
+  if (!std::isfinite(a0) || !std::isfinite(b0) || !std::isfinite(c0)) s.nearness = 0;
   const Extended nearness = s.nearness;
   if (a != 0 && b != 0) {
     s.kind = LinearCase::general;

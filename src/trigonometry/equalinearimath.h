@@ -41,7 +41,8 @@ struct LinearSolution {
   Extended discriminant = 0;  // a^2 + b^2 - c^2
   // D / min(1, a^2 + b^2), the value held against the thresholds; worked
   // out on a, b, c scaled to the same size, so it stays meaningful for
-  // coefficients whose squares leave the range of the numbers.
+  // coefficients whose squares leave the range of the numbers; 0 (nothing
+  // shown) when a coefficient is not finite.
   Extended nearness = 0;
   bool solved = false;  // x1 and x2 hold the two solutions
   Extended t1 = 0;      // the roots in tan(x/2) (general case), or -c/b, -c/a
@@ -65,7 +66,8 @@ LinearSolution solveLinearTrig(Extended a, Extended b, Extended c, bool positive
 // a, b and c divided by the same power of two 2^exponent, the largest
 // magnitude brought into [0.5, 1): the same equation, the same line, the
 // same signs, with squares and sums that neither overflow nor vanish. All
-// zero (or a coefficient that is not finite) is left as it is, exponent 0.
+// zero is left as it is; when a coefficient is not finite, the infinite ones
+// become +-1 and the others 0 (exponent 0).
 struct ScaledCoefficients {
   Extended a = 0;
   Extended b = 0;

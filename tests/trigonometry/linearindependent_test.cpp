@@ -181,14 +181,15 @@ TEST(LinearIndependent, WholeAndEmptySets) {
   }
 }
 
-// Typed coefficients of any size: the edits keep every whole digit and the
-// solutions stay finite.
+// Typed coefficients of any size, infinite ones too: the edits keep every
+// whole digit, the solutions stay finite and no picture stops on a
+// run-time error.
 TEST(LinearIndependent, ExtremeCoefficientsStayFinite) {
   EXPECT_EQ(coefficientText(1e30L), "1000000000000000000000000000000");
   EXPECT_EQ(coefficientText(-1e30L), "-1000000000000000000000000000000");
   EXPECT_EQ(coefficientText(1e-30L), "0.00");
   const SolverFrame frame{1000, 600, 120};
-  for (const long double big : {1e30L, 1e300L, 1e2000L, 1e4900L, 1.1e4932L}) {
+  for (const long double big : {1e30L, 1e300L, 1e2000L, 1e4900L, 1.1e4932L, HUGE_VALL}) {
     for (const long double small : {0.0L, 1e-30L, 1e-300L, 1e-4900L}) {
       const long double values[][3] = {{big, small, small}, {small, big, big},
                                        {big, big, big},     {big, -big, small},
