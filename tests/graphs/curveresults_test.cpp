@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/vgenerale.h"
 #include "core/vgeneralestato.h"
@@ -644,6 +646,140 @@ TEST(CurveResults, ImagesOfTheCardioid) {
     ASSERT_NE(it, s.end()) << name << " sample " << c.sample;
     EXPECT_EQ(it->second, c.pixel) << name << " scales " << c.itemX << "," << c.itemY
                                    << " sample " << c.sample;
+  }
+}
+
+}  // namespace
+}  // namespace graphs
+
+namespace graphs {
+namespace {
+
+// Hostile texts: every run ends within its N + 1 samples, by its end, a stop
+// at an undefined sample, or one run-time error; nothing else is thrown.
+struct Hostile {
+  const char* x;
+  const char* y;
+  const char* tmin;
+  const char* tmax;
+  int d, item;
+};
+const Hostile hostile[] = {
+    {"t", "t", "1", "1", 20, 1},                     // tmax = tmin
+    {"t", "t", "-10^30", "10^30", 20, 1},            // a huge range
+    {"sin t", "cos t", "-3*10^38", "3*10^38", 20, 1},  // its width beyond Single
+    {"sin t", "cos t", "-3*10^38", "3*10^38", 1, 0},
+    {"exp(t)", "t", "0", "100", 20, 1},  // beyond Single past t = 88.7
+    {"e^t", "t", "0", "100", 20, 1},
+    {"1/t", "t", "-1", "1", 2, 0},  // t = 0 exactly
+    {"1/t", "1/t", "-1", "1", 20, 1},
+    {"sqrt(t)", "ln(t)", "-1", "1", 20, 1},
+    {"sin(t)/cos(t)", "t", "0", "10", 100, 2},
+    {"t^t", "t/t", "-2", "2", 20, 1},
+    {"sqrt(1 - t^2)", "ln(1 - t^2)", "-2", "2", 20, 1},
+    {"t*10^30", "t*10^30", "-1", "1", 20, 1},
+};
+
+template <class Tick>
+void runHostile(const Hostile& h, int divisions, const std::function<bool()>& running,
+                const Tick& tick) {
+  int ticks = 0;
+  try {
+    for (; ticks < divisions + 5 && running(); ++ticks) tick();
+  } catch (const platform::RuntimeError&) {
+    EXPECT_FALSE(running()) << h.x;
+  }
+  EXPECT_FALSE(running()) << h.x << " " << h.tmin << " " << h.tmax;
+  EXPECT_LE(ticks, divisions + 2) << h.x;
+}
+
+TEST(CurveResults, HostileTextsNeverHangNorCrash) {
+  for (const Hostile& h : hostile) {
+    // The parametric curve and its affine image (the widest window).
+    resetSharedState();
+    ParaModel m;
+    m.create(screenW);
+    m.activate(W, H);
+    CurveTexts t = paraDefaults();
+    t.texts = {h.x, h.y, h.tmin, h.tmax};
+    CurveDialogModel dlg(paraDialog(), t);
+    dlg.setD(h.d);
+    dlg.setMultiplierItem(h.item);
+    CurveTexts kept;
+    ASSERT_TRUE(dlg.ok(kept)) << h.x << dlg.errorText();
+    const auto& c = dlg.checked();
+    m.confirm({c[0], c[1], c[2], c[3]}, dlg.d(), dlg.multiplier());
+    const ParaModel::Start s = m.startCurve(6, 6, W, H, true, false);
+    if (!s.started) continue;
+    const int n = m.record().ends.divisions;
+    runHostile(h, n, [&] { return m.run().running(); }, [&] { m.tickCurve(W, H); });
+    if (m.curveComplete()) {
+      affineCoefValues = {0, 1e30f, 1e30f, 0, -1e30f, 1};
+      ASSERT_TRUE(m.startImage(CurveWindow::wide, m.imageRule(TrasfMode::affine)));
+      runHostile(h, n, [&] { return m.imageRun().running(); }, [&] { m.tickImage(W, H); });
+      rotoAngle = 45;
+      ASSERT_TRUE(m.startImage(CurveWindow::wide, m.imageRule(TrasfMode::roto)));
+      runHostile(h, n, [&] { return m.imageRun().running(); }, [&] { m.tickImage(W, H); });
+    }
+
+    // The polar curve of x(t) and the space curve of x(t), y(t), y(t).
+    PolaModel p;
+    p.create(screenW);
+    p.activate(W, H);
+    p.confirm({c[0], c[2], c[3]}, dlg.d(), dlg.multiplier());
+    if (p.startCurve(6, W, H, true).started)
+      runHostile(h, n, [&] { return p.run().running(); }, [&] { p.tick(W, H); });
+    CurvetredModel q;
+    q.create(screenW);
+    q.activate(W, H);
+    q.confirm(0, {c[0], c[1], c[1], c[2], c[3]}, dlg.d(), dlg.multiplier());
+    if (q.startDrawing(W, H, false).started)
+      runHostile(h, n, [&] { return q.run().running(); }, [&] { q.tick(W, H); });
+  }
+}
+
+}  // namespace
+}  // namespace graphs
+
+namespace graphs {
+namespace {
+
+// t of a sample, summed in Single from tmin by the step (the step rounded
+// to Single once from the exact width), computed apart.
+TEST(CurveResults, TheScheduleSummedInSingle) {
+  struct Case {
+    Single tmin, tmax;
+    int d, multiplier;
+    Single step, middle, last;
+  };
+  const Case cases[] = {
+      {-12.566371f, 12.566371f, 20, 10, 0.12566371f, 4.32133674621582e-06f, 12.56637954711914f},
+      {-0.5235988f, 2.6179938f, 20, 10, 0.015707962f, 1.0471980571746826f, 2.617995023727417f},
+      {0, 6.2831855f, 100, 100, 0.00062831852f, 3.141472101211548f, 6.28350305557251f},
+      {0, 56.548668f, 80, 10, 0.070685834f, 28.27437400817871f, 56.54890823364258f},
+      {-1e30f, 1e30f, 20, 10, 1.000000062271131e+28f, 6.139076427730539e+23f,
+       1.0000012239732858e+30f},
+      // The width beyond Single: a finite step all the same.
+      {-3e38f, 3e38f, 20, 10, 3.000000043527274e+36f, -3.023346681544327e+32f,
+       2.9999939207748747e+38f},
+  };
+  for (const Case& c : cases) {
+    const CurveEnds e = evaluateEnds([&] { return ConstantValue{c.tmin, true, ""}; },
+                                     [&] { return ConstantValue{c.tmax, true, ""}; }, c.d,
+                                     c.multiplier);
+    ASSERT_TRUE(e.ok);
+    EXPECT_EQ(e.tStep, c.step) << c.tmin << " " << c.tmax;
+    CurveRun run;
+    run.start(e, CurveWindow::curve, UndefinedSample::skip, {800, 450});
+    std::vector<Single> ts;
+    const CurveEvaluator none = [](Single) { return CurvePoint{}; };
+    while (run.running()) {
+      ts.push_back(run.t());
+      run.tick(none, W, H);
+    }
+    ASSERT_EQ(ts.size(), static_cast<std::size_t>(e.divisions) + 2);  // and the ending tick
+    EXPECT_EQ(ts[e.divisions / 2], c.middle) << c.tmin << " " << c.tmax;
+    EXPECT_EQ(ts[e.divisions], c.last) << c.tmin << " " << c.tmax;
   }
 }
 
