@@ -402,7 +402,7 @@ TEST(CurveResults, SpaceExamplesOfTheThreeKinds) {
   // A 1900 x 1000 client: origin (950, 500); 96 pixels a unit.
   constexpr int SW = 1900, SH = 1000;
   struct Case {
-    int kind, row, sample;  // row: the examples of the kinds one after another
+    int kind, example, sample;
     Point pixel;
   };
   const Case cases[] = {
@@ -453,79 +453,80 @@ TEST(CurveResults, SpaceExamplesOfTheThreeKinds) {
     {0, 6, 100, {566, 245}},
     {0, 6, 199, {1341, 587}},
     {0, 6, 200, {1334, 563}},
-    {1, 7, 0, {684, 972}},
-    {1, 7, 71, {976, 915}},
-    {1, 7, 166, {877, 469}},
-    {1, 7, 250, {684, 610}},
-    {1, 7, 333, {1310, 425}},
-    {1, 7, 499, {659, 238}},
-    {1, 7, 500, {684, 248}},
-    {1, 8, 0, {923, 487}},
-    {1, 8, 57, {997, 477}},
-    {1, 8, 133, {879, 465}},
-    {1, 8, 200, {1059, 356}},
-    {1, 8, 266, {760, 408}},
-    {1, 8, 399, {445, 254}},
-    {1, 8, 400, {500, 281}},
-    {1, 9, 0, {640, 629}},
-    {1, 9, 71, {990, 605}},
-    {1, 9, 166, {1371, 560}},
-    {1, 9, 250, {1260, 371}},
-    {1, 9, 333, {838, 330}},
-    {1, 9, 499, {639, 643}},
-    {1, 9, 500, {640, 629}},
-    {1, 10, 0, {684, 610}},
-    {1, 10, 133, {1313, 550}},
-    {1, 10, 200, {1216, 390}},
-    {1, 10, 266, {857, 367}},
-    {1, 10, 399, {681, 635}},
-    {1, 10, 400, {684, 610}},
-    {1, 11, 0, {773, 573}},
-    {1, 11, 28, {974, 440}},
-    {1, 11, 66, {1191, 198}},
-    {1, 11, 100, {1127, 43}},
-    {1, 11, 133, {888, 66}},
-    {1, 11, 199, {767, 565}},
-    {1, 11, 200, {773, 573}},
-    {1, 12, 0, {1229, 837}},
-    {1, 12, 166, {825, 633}},
-    {1, 12, 250, {950, 500}},
-    {1, 12, 333, {921, 297}},
-    {1, 12, 499, {640, 149}},
-    {1, 12, 500, {671, 163}},
-    {2, 13, 0, {915, 426}},
-    {2, 13, 42, {973, 372}},
-    {2, 13, 100, {1022, 374}},
-    {2, 13, 150, {885, 361}},
-    {2, 13, 200, {921, 250}},
-    {2, 13, 299, {819, 236}},
-    {2, 13, 300, {829, 240}},
-    {2, 14, 0, {1190, 877}},
-    {2, 14, 42, {1033, 938}},
-    {2, 14, 100, {1030, 626}},
-    {2, 14, 150, {950, 500}},
-    {2, 14, 200, {870, 374}},
-    {2, 14, 299, {659, 98}},
-    {2, 14, 300, {710, 123}},
-    {2, 15, 0, {950, 212}},
-    {2, 15, 42, {916, 441}},
-    {2, 15, 100, {635, 609}},
-    {2, 15, 150, {950, 788}},
-    {2, 15, 200, {866, 514}},
-    {2, 15, 299, {978, 202}},
-    {2, 15, 300, {950, 212}},
-    {2, 16, 0, {950, 212}},
-    {2, 16, 42, {977, 436}},
-    {2, 16, 100, {1265, 679}},
-    {2, 16, 150, {950, 788}},
-    {2, 16, 200, {1034, 774}},
-    {2, 16, 299, {956, 210}},
-    {2, 16, 300, {950, 212}},
+    {0, 7, 0, {950, 499}}, {0, 7, 1, {944, 450}}, {0, 7, 50, {595, 325}}, {0, 7, 100, {595, 647}},
+    {0, 7, 150, {950, 472}}, {0, 7, 200, {950, 499}},
+    {1, 0, 0, {684, 972}},
+    {1, 0, 71, {976, 915}},
+    {1, 0, 166, {877, 469}},
+    {1, 0, 250, {684, 610}},
+    {1, 0, 333, {1310, 425}},
+    {1, 0, 499, {659, 238}},
+    {1, 0, 500, {684, 248}},
+    {1, 1, 0, {923, 487}},
+    {1, 1, 57, {997, 477}},
+    {1, 1, 133, {879, 465}},
+    {1, 1, 200, {1059, 356}},
+    {1, 1, 266, {760, 408}},
+    {1, 1, 399, {445, 254}},
+    {1, 1, 400, {500, 281}},
+    {1, 2, 0, {640, 629}},
+    {1, 2, 71, {990, 605}},
+    {1, 2, 166, {1371, 560}},
+    {1, 2, 250, {1260, 371}},
+    {1, 2, 333, {838, 330}},
+    {1, 2, 499, {639, 643}},
+    {1, 2, 500, {640, 629}},
+    {1, 3, 0, {684, 610}},
+    {1, 3, 133, {1313, 550}},
+    {1, 3, 200, {1216, 390}},
+    {1, 3, 266, {857, 367}},
+    {1, 3, 399, {681, 635}},
+    {1, 3, 400, {684, 610}},
+    {1, 4, 0, {773, 573}},
+    {1, 4, 28, {974, 440}},
+    {1, 4, 66, {1191, 198}},
+    {1, 4, 100, {1127, 43}},
+    {1, 4, 133, {888, 66}},
+    {1, 4, 199, {767, 565}},
+    {1, 4, 200, {773, 573}},
+    {1, 5, 0, {1229, 837}},
+    {1, 5, 166, {825, 633}},
+    {1, 5, 250, {950, 500}},
+    {1, 5, 333, {921, 297}},
+    {1, 5, 499, {640, 149}},
+    {1, 5, 500, {671, 163}},
+    {2, 0, 0, {915, 426}},
+    {2, 0, 42, {973, 372}},
+    {2, 0, 100, {1022, 374}},
+    {2, 0, 150, {885, 361}},
+    {2, 0, 200, {921, 250}},
+    {2, 0, 299, {819, 236}},
+    {2, 0, 300, {829, 240}},
+    {2, 1, 0, {1190, 877}},
+    {2, 1, 42, {1033, 938}},
+    {2, 1, 100, {1030, 626}},
+    {2, 1, 150, {950, 500}},
+    {2, 1, 200, {870, 374}},
+    {2, 1, 299, {659, 98}},
+    {2, 1, 300, {710, 123}},
+    {2, 2, 0, {950, 212}},
+    {2, 2, 42, {916, 441}},
+    {2, 2, 100, {635, 609}},
+    {2, 2, 150, {950, 788}},
+    {2, 2, 200, {866, 514}},
+    {2, 2, 299, {978, 202}},
+    {2, 2, 300, {950, 212}},
+    {2, 3, 0, {950, 212}},
+    {2, 3, 42, {977, 436}},
+    {2, 3, 100, {1265, 679}},
+    {2, 3, 150, {950, 788}},
+    {2, 3, 200, {1034, 774}},
+    {2, 3, 299, {956, 210}},
+    {2, 3, 300, {950, 212}},
   };
-  const int firstRow[] = {0, 7, 13};  // the cartesian example 7 is left out of the rows
   std::map<int, Samples> drawn;
   for (const Case& c : cases) {
-    if (!drawn.count(c.row)) {
+    if (!drawn.count(c.kind * 10 + c.example)) {
       resetSharedState();
       CurvetredModel m;
       m.create(1920);
@@ -533,7 +534,7 @@ TEST(CurveResults, SpaceExamplesOfTheThreeKinds) {
       SpaceTexts stored = spaceDefaults();
       stored.kind = c.kind;
       CurveDialogModel dlg(spaceDialog(c.kind), spaceCurveTexts(stored));
-      dlg.chooseExample(c.row - firstRow[c.kind]);
+      dlg.chooseExample(c.example);
       CurveTexts kept;
       ASSERT_TRUE(dlg.ok(kept)) << dlg.errorText();
       m.confirm(c.kind, dlg.checked(), dlg.d(), dlg.multiplier());
@@ -544,12 +545,12 @@ TEST(CurveResults, SpaceExamplesOfTheThreeKinds) {
         record(s, k, m.tick(SW, SH));
       }
       EXPECT_EQ(m.run().state(), CurveRun::State::finished);
-      drawn[c.row] = s;
+      drawn[c.kind * 10 + c.example] = s;
     }
-    const Samples& s = drawn[c.row];
+    const Samples& s = drawn[c.kind * 10 + c.example];
     const auto it = s.find(c.sample);
-    ASSERT_NE(it, s.end()) << "row " << c.row << " sample " << c.sample;
-    EXPECT_EQ(it->second, c.pixel) << "row " << c.row << " sample " << c.sample;
+    ASSERT_NE(it, s.end()) << "kind " << c.kind << " example " << c.example << " sample " << c.sample;
+    EXPECT_EQ(it->second, c.pixel) << "kind " << c.kind << " example " << c.example << " sample " << c.sample;
   }
 }
 
@@ -780,6 +781,48 @@ TEST(CurveResults, TheScheduleSummedInSingle) {
     ASSERT_EQ(ts.size(), static_cast<std::size_t>(e.divisions) + 2);  // and the ending tick
     EXPECT_EQ(ts[e.divisions / 2], c.middle) << c.tmin << " " << c.tmax;
     EXPECT_EQ(ts[e.divisions], c.last) << c.tmin << " " << c.tmax;
+  }
+}
+
+}  // namespace
+}  // namespace graphs
+
+namespace graphs {
+namespace {
+
+// The read-out under the pointer: (px - ox) / scalaX and (oy - py) / scalaY
+// in Single, two decimals, five characters but never fewer than the whole
+// digits.
+TEST(CurveResults, TheReadOutUnderThePointer) {
+  struct Case {
+    int width, height, itemX, itemY, px, py;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1600, 900, 6, 6, 0, 0, "x = -83.3 ; y = 46.88"},
+      {1600, 900, 6, 0, 1599, 899, "x = 83.23 ; y = -0.47"},
+      {1600, 900, 3, 3, 1, 2, "x = -8.32 ; y = 4.67"},
+      {200000, 2000, 6, 6, 0, 1999, "x = -10416 ; y = -104."},
+      {200000, 2000, 0, 6, 199999, 0, "x = 104.1 ; y = 104.1"},
+  };
+  for (const Case& c : cases) {
+    resetSharedState();
+    ParaModel m;
+    m.create(screenW);
+    m.activate(c.width, c.height);
+    CurveTexts t = paraDefaults();
+    t.texts = {"t", "t", "0", "1"};
+    CurveDialogModel dlg(paraDialog(), t);
+    ASSERT_TRUE(dlg.ok(t));
+    const auto& k = dlg.checked();
+    m.confirm({k[0], k[1], k[2], k[3]}, 1, 1);
+    EXPECT_FALSE(m.readout(c.px, c.py));  // no curve yet
+    ASSERT_TRUE(m.startCurve(c.itemX, c.itemY, c.width, c.height, false, false).started);
+    while (m.run().running()) m.tickCurve(c.width, c.height);
+    ASSERT_TRUE(m.readout(c.px, c.py));
+    EXPECT_EQ(*m.readout(c.px, c.py), c.text);
+    m.scaleChanged();
+    EXPECT_FALSE(m.readout(c.px, c.py));
   }
 }
 
