@@ -15,6 +15,7 @@
 #include "graphs/funzcurvetredmath.h"
 #include "graphs/funzparamath.h"
 #include "graphs/funzpolamath.h"
+#include "graphs/trasformate.h"
 #include "platform/runtimeerror.h"
 
 namespace graphs {
@@ -824,6 +825,47 @@ TEST(CurveResults, TheReadOutUnderThePointer) {
     m.scaleChanged();
     EXPECT_FALSE(m.readout(c.px, c.py));
   }
+}
+
+}  // namespace
+}  // namespace graphs
+
+namespace graphs {
+namespace {
+
+bool hasLine(const Figure& f, Colour pen, int width, Segment s) {
+  for (const Shape& sh : f)
+    if (sh.pen == pen && sh.penWidth == width && sh.points.size() == 2 &&
+        ((sh.points[0] == s.a && sh.points[1] == s.b) ||
+         (sh.points[0] == s.b && sh.points[1] == s.a)))
+      return true;
+  return false;
+}
+
+// The roto-translated axes at 30 degrees to O' (1, -1) and the images of
+// the axes under x' = 1 + x + y, y' = -1 + y (scales 96 and 48), computed
+// apart: P(u, v) = (A + u cos - v sin, B + u sin + v cos) and its pixel.
+TEST(CurveResults, NewAxesAndAffineAxesPixels) {
+  const ImageView v{800, 450, 96, 48, 96, 1600, 900};
+  const Figure roto = disegnaNuoviAssi(v, rotoMap({1, -1, 30, true}, 96));
+  const Segment rotoLines[] = {
+      {{-490, 1346}, {2282, -254}}, {{446, -233}, {1346, 1325}},  // the axes, pen 2
+      {{-350, 1269}, {-353, 1263}}, {{1277, 1213}, {1283, 1210}},  // ticks i = 1
+      {{981, 501}, {978, 495}},     {{509, -118}, {515, -121}},    // i = 17
+      {{2893, -603}, {2890, -609}},                                 // i = 40 on x'
+  };
+  for (std::size_t i = 0; i < std::size(rotoLines); ++i)
+    EXPECT_TRUE(hasLine(roto, Colour::blue, i < 2 ? 2 : 1, rotoLines[i])) << i;
+  AffineParams p;
+  p.c = {1, 1, 1, -1, 0, 1};
+  const Figure affine = disegnaAssiAffini(v, p);
+  const Segment affineLines[] = {
+      {{-704, 498}, {2496, 498}},                              // the image of the x axis
+      {{-547, 501}, {-541, 495}}, {{125, 1266}, {131, 1266}},  // ticks i = 1
+      {{989, 501}, {995, 495}},   {{1661, -270}, {1667, -270}},
+  };
+  for (std::size_t i = 0; i < std::size(affineLines); ++i)
+    EXPECT_TRUE(hasLine(affine, Colour::blue, i < 1 ? 2 : 1, affineLines[i])) << i;
 }
 
 }  // namespace
