@@ -717,7 +717,10 @@ void runHostile(const Hostile& h, int divisions, const std::function<bool()>& ru
   int ticks = 0;
   try {
     for (; ticks < divisions + 5 && running(); ++ticks) tick();
-  } catch (const platform::RuntimeError&) {
+  } catch (const platform::RuntimeError& e) {
+    // Only a value beyond Single, never a pixel out of reach.
+    EXPECT_STREQ(e.what(), platform::kFloatOverflow) << h.x;
+    EXPECT_EQ(std::string(h.x), "exp(t)");
     EXPECT_FALSE(running()) << h.x;
   }
   EXPECT_FALSE(running()) << h.x << " " << h.tmin << " " << h.tmax;
