@@ -51,8 +51,8 @@ CurveEnds evaluateEnds(const ConstantEvaluator& tmin, const ConstantEvaluator& t
   e.divisions = curveDivisions(d, multiplier);
   // The width taken in double, as wide as the ends may lie: only the step
   // is rounded to Single (a range from -3e38 to 3e38 has a finite step).
-  e.tStep = static_cast<Single>(
-      (static_cast<double>(e.tmax) - static_cast<double>(e.tmin)) / e.divisions);
+  e.tStep = static_cast<Single>((static_cast<double>(e.tmax) - static_cast<double>(e.tmin)) /
+                                e.divisions);
   return e;
 }
 
