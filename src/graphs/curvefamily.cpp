@@ -49,7 +49,10 @@ CurveEnds evaluateEnds(const ConstantEvaluator& tmin, const ConstantEvaluator& t
   e.tmin = a.value;
   e.tmax = b.value;
   e.divisions = curveDivisions(d, multiplier);
-  e.tStep = (e.tmax - e.tmin) / static_cast<Single>(e.divisions);
+  // The width taken in double, as wide as the ends may lie: only the step
+  // is rounded to Single (a range from -3e38 to 3e38 has a finite step).
+  e.tStep = static_cast<Single>((static_cast<double>(e.tmax) - static_cast<double>(e.tmin)) /
+                                e.divisions);
   return e;
 }
 

@@ -12,6 +12,7 @@
 #include "graphs/figurecanvas.h"
 #include "graphs/fimmiscurvetred.h"
 #include "platform/fonts.h"
+#include "platform/runtimeerror.h"
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "platform/win1252.h"
@@ -157,7 +158,15 @@ void Tfcurvetred::disegnaClick() {
   disegna->setEnabled(false);
   showLabels();
   Label2->hide();
-  const CurvetredModel::Start s = model_.startDrawing(width(), height(), sovra->isChecked());
+  CurvetredModel::Start s;
+  try {
+    s = model_.startDrawing(width(), height(), sovra->isChecked());
+  } catch (const platform::RuntimeError&) {
+    // An end or a first value beyond Single: one box, and the draw button
+    // back.
+    disegna->setEnabled(true);
+    throw;
+  }
   drawFigure(*window(), s.figure);
   update();
   if (!s.started) {

@@ -12,6 +12,7 @@
 #include "graphs/curvedialog.h"
 #include "graphs/figurecanvas.h"
 #include "graphs/fimmispola.h"
+#include "platform/runtimeerror.h"
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "platform/win1252.h"
@@ -86,8 +87,14 @@ void Tfpola::disegnaClick() {
   disegna->setEnabled(false);
   Label1->show();
   Label2->hide();
-  const PolaModel::Start s =
-      model_.startCurve(cscalax->currentIndex(), width(), height(), showAxes);
+  PolaModel::Start s;
+  try {
+    s = model_.startCurve(cscalax->currentIndex(), width(), height(), showAxes);
+  } catch (const platform::RuntimeError&) {
+    // tmin or tmax beyond Single: one box, and the draw button back.
+    disegna->setEnabled(true);
+    throw;
+  }
   drawFigure(*window(), s.figure);
   update();
   if (!s.started) {

@@ -227,4 +227,11 @@ TEST_F(FcurvetredWindow, OverlayFailuresAndStops) {
   EXPECT_EQ(boxes.size(), 1u);
   EXPECT_FALSE(w->Timer1->enabled());
   EXPECT_FALSE(w->progressivo->isVisible());
+  // x beyond Single at tmin: one box at the start, the draw button given back.
+  confirm({QStringLiteral("exp(t)"), QStringLiteral("0"), QStringLiteral("0"),
+           QStringLiteral("100"), QStringLiteral("101")});
+  w->disegna->click();
+  EXPECT_EQ(boxes.size(), 2u);
+  EXPECT_FALSE(w->Timer1->enabled());
+  EXPECT_TRUE(w->disegna->isEnabled());
 }

@@ -193,6 +193,12 @@ TEST_F(FpolaWindow, ARunTimeErrorStopsTheCurveWithOneBox) {
   EXPECT_LT(ticks, 2000);
   EXPECT_EQ(platform::runtimeErrorCount(), boxes + 1);
   EXPECT_FALSE(w->progressivo->isVisible());
+  // tmin beyond Single: one box at the start, the draw button given back.
+  confirm({"t", "exp(100)", "101"});
+  w->disegna->click();
+  EXPECT_EQ(platform::runtimeErrorCount(), boxes + 2);
+  EXPECT_FALSE(w->Timer1->enabled());
+  EXPECT_TRUE(w->disegna->isEnabled());
 }
 
 TEST_F(FpolaWindow, TheEntryDialogConfirmsAndItsCancelCommitsNothing) {
