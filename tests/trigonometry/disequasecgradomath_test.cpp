@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -298,4 +299,47 @@ TEST(QuadraticInequality, BandsRingAndRootDirections) {
   // A huge tangent root keeps finite pixels.
   r = solveInequality(tangentIndex, 1e-30, 1, 0);
   EXPECT_NO_THROW(inequalityPicture(f, tangentIndex, 1e-30, 1, 0, r));
+}
+
+// Coefficients in the up-downs' steps of a hundredth and typed ones far
+// from them: the roots seldom give whole degrees, so the samples within
+// half a degree of a change of sign are left out.
+TEST(QuadraticInequality, EveryStepOfTheCoefficientsWritesTheSignOfTheExpression) {
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> position(-900, 900);
+  std::uniform_int_distribution<int> small(-150, 150);
+  int wrongCases = 0;
+  for (int i = 0; i < 1500; ++i) {
+    const int f = i % 3;
+    const bool near = i % 2 == 0;  // roots mostly inside [-1, 1]
+    const double a = (near ? small(random) : position(random)) / 100.0L;
+    const double b = (near ? small(random) : position(random)) / 100.0L;
+    const double c = (near ? small(random) : position(random)) / 100.0L;
+    const QuadraticInequalityResult r = solveInequality(f, a, b, c);
+    const XSet ge = xSet(f, r, 2, {5, 14});
+    const XSet lt = xSet(f, r, 4, {12, 16});
+    auto e = [&](double x) {
+      const double v = trigsets::f(f, x);
+      return a * v * v + b * v + c;
+    };
+    int wrong = 0;
+    for (int h = -2 * 360; h < 2 * 360; ++h) {
+      const double x = h / 4.0;
+      if (trigsets::asymptote(f, x)) {
+        wrong += ge.contains(x) || lt.contains(x);
+        continue;
+      }
+      const double v = e(x);
+      bool near0 = std::fabs(v) < 1e-9;
+      for (double d = -0.5; d <= 0.5 && !near0; d += 0.05)
+        if (!trigsets::asymptote(f, x + d) && (e(x + d) < 0) != (v < 0)) near0 = true;
+      if (near0) continue;
+      wrong += ge.contains(x) != (v >= 0) || lt.contains(x) != (v < 0);
+    }
+    if (wrong > 0 && ++wrongCases <= 10)
+      ADD_FAILURE() << f << ": " << a << " " << b << " " << c << " (" << wrong << " samples) "
+                    << r.labels[2] << " | " << r.labels[5] << " | " << r.labels[14] << " || "
+                    << r.labels[4] << " | " << r.labels[12] << " | " << r.labels[16];
+  }
+  EXPECT_EQ(wrongCases, 0);
 }
