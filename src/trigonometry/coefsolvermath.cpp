@@ -67,7 +67,8 @@ QuadraticRoots quadraticRoots(Extended a, Extended b, Extended c) {
       // one sign; the other root is c / q (t1 t2 = c / a).
       if (exact) {
         const Extended s = std::sqrt(static_cast<Extended>(d4));
-        const Extended q = *B <= 0 ? s - static_cast<Extended>(*B) : -(static_cast<Extended>(*B) + s);
+        const Extended q =
+            *B <= 0 ? s - static_cast<Extended>(*B) : -(static_cast<Extended>(*B) + s);
         const Extended qa = q / (2 * static_cast<Extended>(*A));
         const Extended qc = 2 * static_cast<Extended>(*C) / q;
         r.t1 = *B <= 0 ? qa : qc;
@@ -80,7 +81,8 @@ QuadraticRoots quadraticRoots(Extended a, Extended b, Extended c) {
       }
     } else if (r.discriminant == 0) {
       r.kind = RootCase::doubled;
-      r.t1 = r.t2 = exact ? -static_cast<Extended>(*B) / (2 * static_cast<Extended>(*A)) : -b / (2 * a);
+      r.t1 = r.t2 =
+          exact ? -static_cast<Extended>(*B) / (2 * static_cast<Extended>(*A)) : -b / (2 * a);
     } else {
       r.kind = RootCase::none;
     }

@@ -26,6 +26,12 @@ struct RootLabels {
 constexpr RootLabels firstRoot{1, 2, 7, 8, 5, 10, 9, "x1"};
 constexpr RootLabels secondRoot{3, 4, 6, 11, 12, 13, 14, "x2"};
 
+// A root t: Str(t:1:5) cut to 7 characters, but never short of a whole
+// digit (a tangent root of 12345678 is written so, not 1234567).
+std::string rootValueText(Extended t) {
+  return platform::fixedCutDecimals(t, 5, 7);
+}
+
 const char* shortName(int functionKind) {
   return functionKind == sineIndex ? "sin " : (functionKind == cosineIndex ? "cos " : "tan ");
 }
@@ -41,7 +47,7 @@ std::string tangentPi(int d) {
 void writeRoot(std::array<std::string, 15>& L, int f, Extended t, int d, const RootLabels& n) {
   auto at = [&L](int i) -> std::string& { return L[static_cast<size_t>(i)]; };
   const std::string var = n.variable;
-  at(n.value) = " " + std::string(shortName(f)) + var + " = " + valueText(t) + " ";
+  at(n.value) = " " + std::string(shortName(f)) + var + " = " + rootValueText(t) + " ";
   at(n.name1) = var + " = ";
   if (f == sineIndex) {
     at(n.name2) = var + " = ";

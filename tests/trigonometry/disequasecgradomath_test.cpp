@@ -343,3 +343,25 @@ TEST(QuadraticInequality, EveryStepOfTheCoefficientsWritesTheSignOfTheExpression
   }
   EXPECT_EQ(wrongCases, 0);
 }
+
+// Typed coefficients of 1e30, -1e30 and 1e-30: a tiny leading coefficient
+// keeps the root of a half (sin x >= 0.5 from 30 to 150 degrees), and no
+// case gives a non-finite angle or a picture beyond any window.
+TEST(QuadraticInequality, TypedCoefficientsFarFromTheUpDowns) {
+  QuadraticInequalityResult r = solveInequality(sineIndex, -1e-30, 1, -0.5);
+  EXPECT_EQ(r.labels[2], "sin x >= 0.50");
+  EXPECT_EQ(r.labels[5], "30\xB0 + k 360\xB0  <= x <= 150\xB0 + k 360\xB0 ");
+  const SolverFrame frame{1000, 600, 128};
+  const double values[] = {1e30, -1e30, 1e-30, 0, 1};
+  for (int f = 0; f < 3; ++f)
+    for (double a : values)
+      for (double b : values)
+        for (double c : values) {
+          SCOPED_TRACE(testing::Message() << f << ": " << a << " " << b << " " << c);
+          r = solveInequality(f, a, b, c);
+          EXPECT_TRUE(std::isfinite(static_cast<double>(r.angle1 + r.angle2)));
+          const InequalityPicture p = inequalityPicture(frame, f, a, b, c, r);
+          for (const Box& k : p.bands) EXPECT_LE(std::abs(k.top) + std::abs(k.bottom), 100000);
+          for (const Line& l : p.radii) EXPECT_LT(std::abs(l.b.y) + std::abs(l.a.y), 100000);
+        }
+}

@@ -246,24 +246,47 @@ TEST(QuadraticEquation, SolutionsAgainstIndependentRoots) {
     std::set<int> degrees;
   };
   const Case cases[] = {
-      {sineIndex, 1, -0.2, 0.01, {6, 174}},       // (t - 0.1)^2
-      {cosineIndex, 1, -0.2, 0.01, {84, 276}},    // the same
-      {sineIndex, -6, -3.6, -0.54, {197, 343}},   // -6 (t + 0.3)^2
-      {sineIndex, 1e-30, 1, -0.5, {30, 150}},     // t = 0.5 and -1e30
-      {cosineIndex, 1e-30, -1, 0.3, {73, 287}},   // t = 0.3 and 1e30
-      {sineIndex, 1, -1, -0.5, {201, 339}},       // t = (1 - sqrt 3) / 2
-      {cosineIndex, 3, 2, -2, {57, 303}},         // t = 0.54858...
-      {tangentIndex, 1, -5, 3, {35, 77}},         // t = 0.69722, 4.30278
-      {tangentIndex, 2, 7, -3, {21, 104}},        // t = 0.38600, -3.88600
-      {sineIndex, -2, 3, 1, {196, 344}},          // t = -0.28078
-      {cosineIndex, 0.01, -9, 0.01, {90, 270}},   // t = 0.00111
-      {sineIndex, 1, -0.2, -0.99, {244, 296}},    // t = -0.9 and 1.1
+      {sineIndex, 1, -0.2, 0.01, {6, 174}},         // (t - 0.1)^2
+      {cosineIndex, 1, -0.2, 0.01, {84, 276}},      // the same
+      {sineIndex, -6, -3.6, -0.54, {197, 343}},     // -6 (t + 0.3)^2
+      {sineIndex, 1e-30, 1, -0.5, {30, 150}},       // t = 0.5 and -1e30
+      {cosineIndex, 1e-30, -1, 0.3, {73, 287}},     // t = 0.3 and 1e30
+      {sineIndex, 1, -1, -0.5, {201, 339}},         // t = (1 - sqrt 3) / 2
+      {cosineIndex, 3, 2, -2, {57, 303}},           // t = 0.54858...
+      {tangentIndex, 1, -5, 3, {35, 77}},           // t = 0.69722, 4.30278
+      {tangentIndex, 2, 7, -3, {21, 104}},          // t = 0.38600, -3.88600
+      {sineIndex, -2, 3, 1, {196, 344}},            // t = -0.28078
+      {cosineIndex, 0.01, -9, 0.01, {90, 270}},     // t = 0.00111
+      {sineIndex, 1, -0.2, -0.99, {244, 296}},      // t = -0.9 and 1.1
       {cosineIndex, 1, 0.7, -0.3, {73, 180, 287}},  // t = -1 and 0.3
-      {sineIndex, 0.25, 0.6, 0.36, {}},           // (t/2 + 0.6)^2: t = -1.2
+      {sineIndex, 0.25, 0.6, 0.36, {}},             // (t/2 + 0.6)^2: t = -1.2
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.f << ": " << c.a << " " << c.b << " " << c.c);
     const QuadraticEquationResult r = solve(c.f, c.a, c.b, c.c);
     EXPECT_EQ(writtenSolutions(r, c.f), c.degrees);
   }
+}
+
+// A tangent root keeps its whole digits; coefficients typed as 1e30, -1e30
+// or 1e-30 in any order give finite texts and a bounded construction.
+TEST(QuadraticEquation, TypedCoefficientsFarFromTheUpDowns) {
+  QuadraticEquationResult r = solve(tangentIndex, 0, 1, -12345678);
+  EXPECT_EQ(r.labels[1], " tan x1 = 12345678 ");
+  r = solve(tangentIndex, 1, 0, -1e6);  // tan x = +-1000
+  EXPECT_EQ(r.labels[1], " tan x1 = 1000.00 ");
+  EXPECT_EQ(r.labels[3], " tan x2 = -1000.0 ");
+  const SolverFrame frame{1000, 600, 128};
+  const double values[] = {1e30, -1e30, 1e-30, 0, 1};
+  for (int f = 0; f < 3; ++f)
+    for (double a : values)
+      for (double b : values)
+        for (double c : values) {
+          SCOPED_TRACE(testing::Message() << f << ": " << a << " " << b << " " << c);
+          r = solve(f, a, b, c);
+          for (const RootConstruction& k : r.constructions) {
+            EXPECT_TRUE(std::isfinite(static_cast<double>(k.x)));
+            for (const Line& l : rootPicture(frame, f, k).marks) EXPECT_LT(std::abs(l.b.y), 100000);
+          }
+        }
 }
