@@ -4,10 +4,14 @@
 // python3.
 #include "trigonometry/equasecgradomath.h"
 
+#include "trigonometry/trigsets.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <set>
 #include <string>
 
@@ -289,4 +293,68 @@ TEST(QuadraticEquation, TypedCoefficientsFarFromTheUpDowns) {
             for (const Line& l : rootPicture(frame, f, k).marks) EXPECT_LT(std::abs(l.b.y), 100000);
           }
         }
+}
+
+// Every family written in degrees names the same angle as its multiple of
+// pi, and the degrees are the roots' angles rounded to the whole degree
+// (roots by the quadratic formula in double, away from the half degrees).
+TEST(QuadraticEquation, DegreesAndMultiplesOfPiOfEveryStep) {
+  std::mt19937 random(3);
+  std::uniform_int_distribution<int> position(-900, 900);
+  std::uniform_int_distribution<int> small(-150, 150);
+  for (int i = 0; i < 3000; ++i) {
+    const int f = i % 3;
+    auto draw = [&] { return (i % 2 == 0 ? small(random) : position(random)) / 100.0L; };
+    const Extended a = draw(), b = draw(), c = draw();
+    SCOPED_TRACE(testing::Message() << f << ": " << static_cast<double>(a) << " "
+                                    << static_cast<double>(b) << " " << static_cast<double>(c));
+    const QuadraticEquationResult r = solveQuadraticTrig(f, a, b, c, words);
+    const int period = f == tangentIndex ? 180 : 360;
+    auto reduce = [period](int d) { return ((d % period) + period) % period; };
+    const std::pair<int, int> pairs[] = {{2, 8}, {5, 9}, {4, 11}, {12, 14}};
+    for (const auto& [deg, piLabel] : pairs) {
+      if (f == tangentIndex && (deg == 5 || deg == 12)) continue;
+      const std::string& s = r.labels[static_cast<size_t>(deg)];
+      const auto eq = s.find('=');
+      if (eq == std::string::npos) continue;
+      const auto angle = trigsets::readAngle(trigsets::withoutBlanks(s.substr(eq + 1)));
+      ASSERT_TRUE(angle) << s;
+      EXPECT_EQ(angle->period, period) << s;
+      const std::string& p = r.labels[static_cast<size_t>(piLabel)];
+      const auto pi = trigsets::readPi(p);
+      ASSERT_TRUE(pi) << s << " / " << p;
+      EXPECT_EQ(reduce(pi->degrees), reduce(angle->degrees)) << s << " / " << p;
+      EXPECT_EQ(pi->period, period) << p;
+    }
+    // The independent roots and their angles.
+    const double da = static_cast<double>(a), db = static_cast<double>(b),
+                 dc = static_cast<double>(c);
+    std::set<int> expected;
+    bool ambiguous = false;
+    std::vector<double> roots;
+    const double D = db * db / 4 - da * dc;
+    if (da != 0 && D > 1e-12) {
+      roots = {(-db / 2 + std::sqrt(D)) / da, (-db / 2 - std::sqrt(D)) / da};
+    } else if (da != 0 && std::fabs(D) <= 1e-12) {
+      roots = {-db / (2 * da)};
+    } else if (da == 0 && db != 0) {
+      roots = {-dc / db};
+    }
+    for (double t : roots) {
+      if (f != tangentIndex && std::fabs(t) > 1 + 1e-9) continue;
+      if (f != tangentIndex) t = std::clamp(t, -1.0, 1.0);  // a root of -1 or 1
+      const double x = (f == sineIndex     ? std::asin(t)
+                        : f == cosineIndex ? std::acos(t)
+                                           : std::atan(t)) *
+                       180 / std::numbers::pi;
+      if (std::fabs(x - std::floor(x) - 0.5) < 1e-6 || std::fabs(x) > 89.5) ambiguous = true;
+      const int d = static_cast<int>(std::lround(x));
+      expected.insert(reduce(d));
+      if (f == sineIndex) expected.insert(reduce(180 - d));
+      if (f == cosineIndex) expected.insert(reduce(-d));
+    }
+    if (!ambiguous && std::fabs(D) > 1e-9) {
+      EXPECT_EQ(writtenSolutions(r, f), expected);
+    }
+  }
 }
