@@ -53,6 +53,13 @@ std::optional<long long> wholeHundredths(Extended v) {
   return static_cast<long long>(p);
 }
 
+std::string roundedText(Extended value, int decimals, int n) {
+  std::string text = platform::Str(value, 1, decimals);
+  while (decimals > 0 && static_cast<int>(text.size()) > n)
+    text = platform::Str(value, 1, --decimals);
+  return text;
+}
+
 QuadraticRoots quadraticRoots(Extended a, Extended b, Extended c) {
   QuadraticRoots r;
   const auto A = wholeHundredths(a), B = wholeHundredths(b), C = wholeHundredths(c);

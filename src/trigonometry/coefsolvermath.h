@@ -64,6 +64,11 @@ int positionOfCoefficient(Extended value, int minPosition, int maxPosition);
 // part kept ("-1.50", "10.00", "-12.3", "123456").
 std::string coefficientText(Extended value);
 
+// Str(v:1:decimals) in at most n characters where the whole part allows:
+// the decimals that do not fit are rounded away (-18.346 in 5 characters
+// is "-18.3", 99.996 is "100.0"); the whole digits always stay.
+std::string roundedText(Extended value, int decimals, int n);
+
 // The start of every solver: a = 1, b = -1.5, c = 0.5.
 inline constexpr std::array<int, 3> startPositions{100, -150, 50};
 

@@ -26,10 +26,11 @@ struct RootLabels {
 constexpr RootLabels firstRoot{1, 2, 7, 8, 5, 10, 9, "x1"};
 constexpr RootLabels secondRoot{3, 4, 6, 11, 12, 13, 14, "x2"};
 
-// A root t: Str(t:1:5) cut to 7 characters, but never short of a whole
-// digit (a tangent root of 12345678 is written so, not 1234567).
+// A root t: Str(t:1:5) in 7 characters; a tangent root of ten or more
+// gives up decimals, rounded, never whole digits (12.345678 is "12.3457",
+// 12345678 is "12345678", not 1234567).
 std::string rootValueText(Extended t) {
-  return platform::fixedCutDecimals(t, 5, 7);
+  return roundedText(t, 5, 7);
 }
 
 const char* shortName(int functionKind) {

@@ -280,6 +280,8 @@ TEST(QuadraticEquation, TypedCoefficientsFarFromTheUpDowns) {
   r = solve(tangentIndex, 1, 0, -1e6);  // tan x = +-1000
   EXPECT_EQ(r.labels[1], " tan x1 = 1000.00 ");
   EXPECT_EQ(r.labels[3], " tan x2 = -1000.0 ");
+  r = solve(tangentIndex, 0, 1, -12.345678);  // rounded, not cut: 12.3457
+  EXPECT_EQ(r.labels[1], " tan x1 = 12.3457 ");
   const SolverFrame frame{1000, 600, 128};
   const double values[] = {1e30, -1e30, 1e-30, 0, 1};
   for (int f = 0; f < 3; ++f)
