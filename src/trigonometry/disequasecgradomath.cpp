@@ -292,6 +292,9 @@ QuadraticInequalityResult solveInequality(int functionKind, Extended a, Extended
   }
   if (geEmpty) L[5] = L[14] = std::string();
   if (ltEmpty) L[12] = L[16] = std::string();
+  // A double root at 1 or -1 (a < 0) gives its one point twice.
+  if (L[14] == L[5]) L[14].clear();
+  if (L[16] == L[12]) L[16].clear();
   return r;
 }
 

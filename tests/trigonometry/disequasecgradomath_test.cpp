@@ -401,6 +401,12 @@ TEST(QuadraticInequality, TypedCoefficientsFarFromTheUpDowns) {
   QuadraticInequalityResult r = solveInequality(sineIndex, -1e-30, 1, -0.5);
   EXPECT_EQ(r.labels[2], "sin x >= 0.50");
   EXPECT_EQ(r.labels[5], "30\xB0 + k 360\xB0  <= x <= 150\xB0 + k 360\xB0 ");
+  // -(sin x - 1)^2 >= 0 only where sin x = 1, written once.
+  r = solveInequality(sineIndex, -1, 2, -1);
+  EXPECT_EQ(r.labels[2], "1.00 <= sin x <= 1.00");
+  EXPECT_EQ(r.labels[5], "90\xB0 + k 360\xB0  <= x <= 90\xB0 + k 360\xB0 ");
+  EXPECT_TRUE(r.labels[14].empty());
+  EXPECT_EQ(r.labels[4], "sin x < 1.00");
   // Tangent roots beyond 10 lose decimals, rounded: -18.38 is -18.4.
   r = solveInequality(tangentIndex, 0, 1, 18.38);
   EXPECT_EQ(r.labels[2], "tan x  >=  -18.4");
