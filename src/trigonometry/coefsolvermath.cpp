@@ -44,18 +44,52 @@ std::string coefficientText(Extended value) {
   return platform::fixedCutDecimals(value, 2, 5);
 }
 
+std::optional<long long> wholeHundredths(Extended v) {
+  if (!std::isfinite(v) || std::fabs(v) > 1e7L) return std::nullopt;
+  const Extended h = v * 100;
+  const Extended p = std::round(h);
+  if (p == 0 && v != 0) return std::nullopt;
+  if (std::fabs(h - p) > 1e-6L * std::max(Extended{1}, std::fabs(p))) return std::nullopt;
+  return static_cast<long long>(p);
+}
+
+std::string roundedText(Extended value, int decimals, int n) {
+  std::string text = platform::Str(value, 1, decimals);
+  while (decimals > 0 && static_cast<int>(text.size()) > n)
+    text = platform::Str(value, 1, --decimals);
+  return text;
+}
+
 QuadraticRoots quadraticRoots(Extended a, Extended b, Extended c) {
   QuadraticRoots r;
-  r.discriminant = (b / 2) * (b / 2) - a * c;
+  const auto A = wholeHundredths(a), B = wholeHundredths(b), C = wholeHundredths(c);
+  const bool exact = A && B && C;
+  // In hundredths: (b/2)^2 - a c = (B^2 - 4 A C) / 40000, |B|, |A|, |C| <= 1e9.
+  const long long d4 = exact ? *B * *B - 4 * *A * *C : 0;
+  r.discriminant = exact ? static_cast<Extended>(d4) / 40000 : (b / 2) * (b / 2) - a * c;
   if (a != 0) {
     if (r.discriminant > 0) {
-      const Extended s = std::sqrt(r.discriminant);
       r.kind = RootCase::two;
-      r.t1 = (-b / 2 + s) / a;
-      r.t2 = (-b / 2 - s) / a;
+      // q: -b/2 + sqrt D or -b/2 - sqrt D, whichever adds two numbers of
+      // one sign; the other root is c / q (t1 t2 = c / a).
+      if (exact) {
+        const Extended s = std::sqrt(static_cast<Extended>(d4));
+        const Extended q =
+            *B <= 0 ? s - static_cast<Extended>(*B) : -(static_cast<Extended>(*B) + s);
+        const Extended qa = q / (2 * static_cast<Extended>(*A));
+        const Extended qc = 2 * static_cast<Extended>(*C) / q;
+        r.t1 = *B <= 0 ? qa : qc;
+        r.t2 = *B <= 0 ? qc : qa;
+      } else {
+        const Extended s = std::sqrt(r.discriminant);
+        const Extended q = b <= 0 ? s - b / 2 : -(b / 2 + s);
+        r.t1 = b <= 0 ? q / a : c / q;
+        r.t2 = b <= 0 ? c / q : q / a;
+      }
     } else if (r.discriminant == 0) {
       r.kind = RootCase::doubled;
-      r.t1 = r.t2 = -b / (2 * a);
+      r.t1 = r.t2 =
+          exact ? -static_cast<Extended>(*B) / (2 * static_cast<Extended>(*A)) : -b / (2 * a);
     } else {
       r.kind = RootCase::none;
     }

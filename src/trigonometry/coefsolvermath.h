@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,11 @@ int positionOfCoefficient(Extended value, int minPosition, int maxPosition);
 // part kept ("-1.50", "10.00", "-12.3", "123456").
 std::string coefficientText(Extended value);
 
+// Str(v:1:decimals) in at most n characters where the whole part allows:
+// the decimals that do not fit are rounded away (-18.346 in 5 characters
+// is "-18.3", 99.996 is "100.0"); the whole digits always stay.
+std::string roundedText(Extended value, int decimals, int n);
+
 // The start of every solver: a = 1, b = -1.5, c = 0.5.
 inline constexpr std::array<int, 3> startPositions{100, -150, 50};
 
@@ -83,7 +89,18 @@ struct QuadraticRoots {
   Extended t1 = 0;
   Extended t2 = 0;
 };
+// The roots of a t^2 + b t + c, each computed without the cancellation of
+// -b/2 + sqrt D (a leading coefficient of 1e-30 keeps its root of a half).
+// Coefficients that are whole hundredths (the up-downs' values, decimals
+// of two places typed in the dialog) have their discriminant worked out
+// in whole numbers: a double root of theirs is one, although binary
+// fractions hold 0.01 and its like only nearly.
 QuadraticRoots quadraticRoots(Extended a, Extended b, Extended c);
+
+// A coefficient as a whole number of hundredths, when it is one to within
+// the precision of a Single and lies within 1e7; a value other than 0 is
+// never taken as 0.
+std::optional<long long> wholeHundredths(Extended v);
 
 // f(x) = t has solutions: always for the tangent, |t| <= 1 otherwise.
 bool rootInRange(int functionIndex, Extended t);

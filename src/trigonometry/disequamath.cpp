@@ -13,8 +13,9 @@ namespace {
 
 using Ink = graphs::Colour;
 
+// Str(v:1:4) cut to 9 characters, never short of a whole digit.
 std::string number(long double v) {
-  return platform::fixedCut(v, 4, 9);
+  return platform::fixedCutDecimals(v, 4, 9);
 }
 
 constexpr const char* quadraticAbove = "  ax\xB2 + bx + c > 0";
@@ -37,14 +38,30 @@ AlgebraicTexts algebraicInequality(Single a, Single b, Single c, const Inequalit
   const std::string per = words.per;
   if (a != 0) {
     const Extended ea = a, eb = b, ec = c;
-    const Single D = platform::toSingle(eb * eb - 4 * ea * ec);
+    // The up-downs' hundredths give D in whole numbers of 1/10000: a
+    // perfect square such as x^2 + 0.2 x + 0.01 has D = 0 although the
+    // Single values of 0.2 and 0.01 are not exact.
+    const auto A = wholeHundredths(a), B = wholeHundredths(b), C = wholeHundredths(c);
+    const bool exact = A && B && C;
+    const long long d4 = exact ? *B * *B - 4 * *A * *C : 0;
+    const Single D =
+        platform::toSingle(exact ? static_cast<Extended>(d4) / 10000 : eb * eb - 4 * ea * ec);
     t.label4 = "  D = " + number(D) + "  ";
     const std::string above = std::string(quadraticAbove);
     const std::string below = std::string(quadraticBelow);
-    if (D > 0) {
-      const Extended root = std::sqrt(static_cast<Extended>(D));
-      const Extended r1 = (root - eb) / (2 * ea);
-      const Extended r2 = (-eb - root) / (2 * ea);
+    const bool positive = exact ? d4 > 0 : D > 0;
+    const bool zero = exact ? d4 == 0 : D == 0;
+    if (positive) {
+      Extended r1 = 0, r2 = 0;
+      if (exact) {
+        const Extended root = std::sqrt(static_cast<Extended>(d4));
+        r1 = (root - *B) / (2 * static_cast<Extended>(*A));
+        r2 = (-*B - root) / (2 * static_cast<Extended>(*A));
+      } else {
+        const Extended root = std::sqrt(static_cast<Extended>(D));
+        r1 = (root - eb) / (2 * ea);
+        r2 = (-eb - root) / (2 * ea);
+      }
       const std::string lo = number(std::min(r1, r2));
       const std::string hi = number(std::max(r1, r2));
       const std::string outside = "x < " + lo;
@@ -56,8 +73,10 @@ AlgebraicTexts algebraicInequality(Single a, Single b, Single c, const Inequalit
         t.label2 = above + "    " + per + "      " + between;
         t.label3 = below + "    " + per + "     " + outside + "  ;  x > " + hi + "  ";
       }
-    } else if (D == 0) {
-      const std::string apart = per + " x <> " + number(-eb / (2 * ea)) + "  ";
+    } else if (zero) {
+      const Extended x0 =
+          exact ? -static_cast<Extended>(*B) / (2 * static_cast<Extended>(*A)) : -eb / (2 * ea);
+      const std::string apart = per + " x <> " + number(x0) + "  ";
       const std::string never = words.never + "  ";
       t.label2 = above + "      " + (a > 0 ? apart : never);
       t.label3 = below + "      " + (a > 0 ? never : apart);

@@ -18,8 +18,11 @@ int roundInt(Extended v) {
   return platform::RoundInt(v);
 }
 
+// s1, s2: Str(t:1:2) in 5 characters; a root of ten or more (the
+// tangent's) gives up decimals, rounded, never whole digits: -18.346 is
+// "-18.3", 1234.6 "1235", -18.38 "-18.4" (not the cut "-18.3").
 std::string rootText(Extended t) {
-  return platform::fixedCutDecimals(t, 2, 5);
+  return roundedText(t, 2, 5);
 }
 
 std::string N(int v) {
@@ -289,6 +292,9 @@ QuadraticInequalityResult solveInequality(int functionKind, Extended a, Extended
   }
   if (geEmpty) L[5] = L[14] = std::string();
   if (ltEmpty) L[12] = L[16] = std::string();
+  // A double root at 1 or -1 (a < 0) gives its one point twice.
+  if (L[14] == L[5]) L[14].clear();
+  if (L[16] == L[12]) L[16].clear();
   return r;
 }
 

@@ -26,6 +26,13 @@ struct RootLabels {
 constexpr RootLabels firstRoot{1, 2, 7, 8, 5, 10, 9, "x1"};
 constexpr RootLabels secondRoot{3, 4, 6, 11, 12, 13, 14, "x2"};
 
+// A root t: Str(t:1:5) in 7 characters; a tangent root of ten or more
+// gives up decimals, rounded, never whole digits (12.345678 is "12.3457",
+// 12345678 is "12345678", not 1234567).
+std::string rootValueText(Extended t) {
+  return roundedText(t, 5, 7);
+}
+
 const char* shortName(int functionKind) {
   return functionKind == sineIndex ? "sin " : (functionKind == cosineIndex ? "cos " : "tan ");
 }
@@ -41,7 +48,7 @@ std::string tangentPi(int d) {
 void writeRoot(std::array<std::string, 15>& L, int f, Extended t, int d, const RootLabels& n) {
   auto at = [&L](int i) -> std::string& { return L[static_cast<size_t>(i)]; };
   const std::string var = n.variable;
-  at(n.value) = " " + std::string(shortName(f)) + var + " = " + valueText(t) + " ";
+  at(n.value) = " " + std::string(shortName(f)) + var + " = " + rootValueText(t) + " ";
   at(n.name1) = var + " = ";
   if (f == sineIndex) {
     at(n.name2) = var + " = ";

@@ -79,6 +79,66 @@ TEST(QuadraticRoots, EveryCaseOfTheCoefficients) {
   EXPECT_NEAR(static_cast<double>(r.t2), std::sqrt(2.0) / 2, 1e-15);
 }
 
+// Roots against sympy's: a leading coefficient far smaller or larger than
+// the others, roots of exactly -1 and 1 from coefficients in hundredths,
+// and double roots whose coefficients binary fractions hold only nearly.
+TEST(QuadraticRoots, AgainstIndependentRoots) {
+  const struct {
+    Extended a, b, c;
+    RootCase kind;
+    double t1, t2;
+  } cases[] = {
+      {1e-30L, 1, -0.5L, RootCase::two, 0.5, -1e30},
+      {1e-30L, -1, 0.3L, RootCase::two, 1e30, 0.3},
+      {-1e-30L, 0, 1e-30L, RootCase::two, -1, 1},
+      {1e30L, 1e30L, -2e30L, RootCase::two, 1, -2},
+      {-1e30L, 0, 1e30L, RootCase::two, -1, 1},
+      {0.01L, -9, 0.01L, RootCase::two, 899.99888888751719, 0.0011111124828566106},
+      {1, 0.7L, -0.3L, RootCase::two, 0.3, -1},
+      {5.99L, -0.01L, -5.98L, RootCase::two, 1, -5.98 / 5.99},
+      {1, -0.2L, 0.01L, RootCase::doubled, 0.1, 0.1},
+      {-6, -3.6L, -0.54L, RootCase::doubled, -0.3, -0.3},
+      {0.09L, 0.6L, 1, RootCase::doubled, -10.0 / 3, -10.0 / 3},
+      {1e-30L, 1e-30L, 1e-30L, RootCase::none, 0, 0},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<double>(k.a) << " " << static_cast<double>(k.b)
+                                    << " " << static_cast<double>(k.c));
+    const QuadraticRoots r = quadraticRoots(k.a, k.b, k.c);
+    EXPECT_EQ(r.kind, k.kind);
+    if (k.kind == RootCase::none) continue;
+    EXPECT_NEAR(static_cast<double>(r.t1), k.t1, std::fabs(k.t1) * 1e-14);
+    EXPECT_NEAR(static_cast<double>(r.t2), k.t2, std::fabs(k.t2) * 1e-14);
+  }
+  // Roots of exactly -1 and 1 stay so: the solvers write "sin x = 1.00".
+  EXPECT_EQ(quadraticRoots(1, 0.7L, -0.3L).t2, -1);
+  EXPECT_EQ(quadraticRoots(5.99L, -0.01L, -5.98L).t1, 1);
+  // Every double root of the up-downs' steps (-9.00 .. 9.00), held as the
+  // up-downs hold them (Extended) and as the dialog does (Single).
+  int doubles = 0;
+  for (int A = -900; A <= 900; ++A) {
+    if (A == 0) continue;
+    for (int B = -900; B <= 900; ++B) {
+      if ((B * B) % (4 * A) != 0 || std::abs(B * B / (4 * A)) > 900) continue;
+      const int C = B * B / (4 * A);
+      const Extended a = A / 100.0L, b = B / 100.0L, c = C / 100.0L;
+      ASSERT_EQ(quadraticRoots(a, b, c).kind, RootCase::doubled) << A << " " << B << " " << C;
+      ASSERT_EQ(
+          quadraticRoots(static_cast<Single>(a), static_cast<Single>(b), static_cast<Single>(c))
+              .kind,
+          RootCase::doubled)
+          << A << " " << B << " " << C;
+      EXPECT_DOUBLE_EQ(static_cast<double>(quadraticRoots(a, b, c).t1), -B / (2.0 * A));
+      ++doubles;
+    }
+  }
+  EXPECT_GT(doubles, 10000);
+  // Just beside a double root the roots are two.
+  EXPECT_EQ(quadraticRoots(1, -0.2L, 0.0099L).kind, RootCase::two);
+  EXPECT_EQ(quadraticRoots(1, -0.2L, 0.0101L).kind, RootCase::none);
+  EXPECT_EQ(quadraticRoots(45, 89.99L, 44.99L).kind, RootCase::two);  // D = 1/40000
+}
+
 TEST(RootAngles, PrincipalAnglesAndTheirRange) {
   EXPECT_EQ(wholeDegrees(rootAngle(sineIndex, 0.5)), 30);
   EXPECT_EQ(wholeDegrees(rootAngle(sineIndex, -0.5)), -30);

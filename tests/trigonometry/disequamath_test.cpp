@@ -139,3 +139,51 @@ TEST(AlgebraicInequality, Parabola) {
   for (const Segment& s : curveSegments(parabolaFigure(8000, 600, 6, 6, 6)))
     EXPECT_LT(std::abs(s.end.y), 30000);
 }
+
+// Against sympy: perfect squares whose coefficients are hundredths that a
+// Single holds only nearly (0.2, 0.01, 3.6, 0.54) have D = 0; a root of
+// exactly -1; the farthest roots of the up-downs' steps keep their digits.
+TEST(AlgebraicInequality, IndependentValuesOfTheUpDownSteps) {
+  const struct {
+    Single a, b, c;
+    const char *label4, *label2, *label3;
+  } cases[] = {
+      {1, 0.2f, 0.01f, "  D = 0.0000  ", "  ax\xB2 + bx + c > 0      per x <> -0.1000  ",
+       "  ax\xB2 + bx + c < 0      mai  "},
+      {-6, -3.6f, -0.54f, "  D = 0.0000  ", "  ax\xB2 + bx + c > 0      mai  ",
+       "  ax\xB2 + bx + c < 0      per x <> -0.3000  "},
+      {0.09f, 0.6f, 1, "  D = 0.0000  ", "  ax\xB2 + bx + c > 0      per x <> -3.3333  ",
+       "  ax\xB2 + bx + c < 0      mai  "},
+      {5.99f, -0.01f, -6, "  D = 143.7601  ",
+       "  ax\xB2 + bx + c > 0    per    x < -1.0000 ;  x > 1.0017  ",
+       "  ax\xB2 + bx + c < 0    per      -1.0000 <  x  < 1.0017  "},
+      {0.01f, 6, -6, "  D = 36.2400  ",
+       "  ax\xB2 + bx + c > 0    per    x < -600.9983 ;  x > 0.9983  ",
+       "  ax\xB2 + bx + c < 0    per      -600.9983 <  x  < 0.9983  "},
+      {-0.37f, 1.23f, 4.56f, "  D = 8.2617  ",
+       "  ax\xB2 + bx + c > 0    per      -2.2221 <  x  < 5.5464  ",
+       "  ax\xB2 + bx + c < 0    per     x < -2.2221  ;  x > 5.5464  "},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.a << " " << k.b << " " << k.c);
+    const AlgebraicTexts t = algebraicInequality(k.a, k.b, k.c, italian);
+    EXPECT_EQ(t.label4, k.label4);
+    EXPECT_EQ(t.label2, k.label2);
+    EXPECT_EQ(t.label3, k.label3);
+  }
+  // Every perfect square of the up-downs' steps (-6.00 .. 6.00).
+  for (int A = -600; A <= 600; ++A) {
+    if (A == 0) continue;
+    for (int B = -600; B <= 600; B += 2) {
+      if ((B * B) % (4 * A) != 0 || std::abs(B * B / (4 * A)) > 600) continue;
+      const int C = B * B / (4 * A);
+      const AlgebraicTexts t =
+          algebraicInequality(A / 100.0f, B / 100.0f, static_cast<Single>(C / 100.0L), italian);
+      ASSERT_EQ(t.label4, "  D = 0.0000  ") << A << " " << B << " " << C;
+      ASSERT_NE((A > 0 ? t.label2 : t.label3).find(" x <> "), std::string::npos) << A << " " << B;
+    }
+  }
+  // Typed far beyond the up-downs, nothing is cut or crashes.
+  const AlgebraicTexts far = algebraicInequality(1.0f / 1048576, 1000, 0, italian);  // 2^-20
+  EXPECT_EQ(far.label2, "  ax\xB2 + bx + c > 0    per    x < -1048576000 ;  x > 0.0000  ");
+}

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -298,4 +301,130 @@ TEST(QuadraticInequality, BandsRingAndRootDirections) {
   // A huge tangent root keeps finite pixels.
   r = solveInequality(tangentIndex, 1e-30, 1, 0);
   EXPECT_NO_THROW(inequalityPicture(f, tangentIndex, 1e-30, 1, 0, r));
+}
+
+namespace {
+
+// Whether t lies in a written set of t: "R", "Ø", pieces joined by "U" of
+// the forms "sin x <= 0.50", "tan x  >  1.00", "sin x = -1.00",
+// "0.50  < sin x < 1.00" and "-0.50 <= sin x <= 0.50".
+bool inTSet(const std::string& text, double t) {
+  const std::string s = trigsets::withoutBlanks(text);
+  if (s == "R") return true;
+  if (s == "\xD8") return false;
+  static const std::regex one("(?:sin|cos|tan)x(<=|>=|<|>|=)(-?[0-9.]+)");
+  static const std::regex two("(-?[0-9.]+)(<=?)(?:sin|cos|tan)x(<=?)(-?[0-9.]+)");
+  size_t from = 0;
+  while (from <= s.size()) {
+    const size_t u = s.find('U', from);
+    const std::string piece = s.substr(from, u == std::string::npos ? std::string::npos : u - from);
+    std::smatch m;
+    if (std::regex_match(piece, m, one)) {
+      const double v = std::stod(m[2]);
+      const std::string op = m[1];
+      if ((op == "<=" && t <= v) || (op == ">=" && t >= v) || (op == "<" && t < v) ||
+          (op == ">" && t > v) || (op == "=" && t == v))
+        return true;
+    } else if (std::regex_match(piece, m, two)) {
+      const double lo = std::stod(m[1]), hi = std::stod(m[4]);
+      if ((m[2] == "<" ? t > lo : t >= lo) && (m[3] == "<" ? t < hi : t <= hi)) return true;
+    } else {
+      ADD_FAILURE() << "unread: " << text;
+      return false;
+    }
+    if (u == std::string::npos) break;
+    from = u + 1;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Coefficients in the up-downs' steps of a hundredth and typed ones far
+// from them: the roots seldom give whole degrees, so the samples within
+// half a degree of a change of sign are left out.
+TEST(QuadraticInequality, EveryStepOfTheCoefficientsWritesTheSignOfTheExpression) {
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> position(-900, 900);
+  std::uniform_int_distribution<int> small(-150, 150);
+  int wrongCases = 0;
+  for (int i = 0; i < 1500; ++i) {
+    const int f = i % 3;
+    const bool near = i % 2 == 0;  // roots mostly inside [-1, 1]
+    const double a = (near ? small(random) : position(random)) / 100.0L;
+    const double b = (near ? small(random) : position(random)) / 100.0L;
+    const double c = (near ? small(random) : position(random)) / 100.0L;
+    const QuadraticInequalityResult r = solveInequality(f, a, b, c);
+    const XSet ge = xSet(f, r, 2, {5, 14});
+    const XSet lt = xSet(f, r, 4, {12, 16});
+    auto e = [&](double x) {
+      const double v = trigsets::f(f, x);
+      return a * v * v + b * v + c;
+    };
+    int wrong = 0;
+    for (int h = -2 * 360; h < 2 * 360; ++h) {
+      const double x = h / 4.0;
+      if (trigsets::asymptote(f, x)) {
+        wrong += ge.contains(x) || lt.contains(x);
+        continue;
+      }
+      const double v = e(x);
+      bool near0 = std::fabs(v) < 1e-9;
+      for (double d = -0.5; d <= 0.5 && !near0; d += 0.05)
+        if (!trigsets::asymptote(f, x + d) && (e(x + d) < 0) != (v < 0)) near0 = true;
+      if (near0) continue;
+      wrong += ge.contains(x) != (v >= 0) || lt.contains(x) != (v < 0);
+    }
+    // The sets of t, written to two decimals: the values near a root are
+    // left out.
+    const double range = f == tangentIndex ? 20 : 1;
+    for (double t = -range + 0.0037; t < range; t += 0.01) {
+      const double v = a * t * t + b * t + c;
+      const double nearby = std::max(0.006, 0.0051 * std::fabs(t));  // 2, 1 or 0 decimals
+      if ((a * (t - nearby) * (t - nearby) + b * (t - nearby) + c < 0) != (v < 0) ||
+          (a * (t + nearby) * (t + nearby) + b * (t + nearby) + c < 0) != (v < 0))
+        continue;
+      wrong += inTSet(r.labels[2], t) != (v >= 0) || inTSet(r.labels[4], t) != (v < 0);
+    }
+    if (wrong > 0 && ++wrongCases <= 10)
+      ADD_FAILURE() << f << ": " << a << " " << b << " " << c << " (" << wrong << " samples) "
+                    << r.labels[2] << " | " << r.labels[5] << " | " << r.labels[14] << " || "
+                    << r.labels[4] << " | " << r.labels[12] << " | " << r.labels[16];
+  }
+  EXPECT_EQ(wrongCases, 0);
+}
+
+// Typed coefficients of 1e30, -1e30 and 1e-30: a tiny leading coefficient
+// keeps the root of a half (sin x >= 0.5 from 30 to 150 degrees), and no
+// case gives a non-finite angle or a picture beyond any window.
+TEST(QuadraticInequality, TypedCoefficientsFarFromTheUpDowns) {
+  QuadraticInequalityResult r = solveInequality(sineIndex, -1e-30, 1, -0.5);
+  EXPECT_EQ(r.labels[2], "sin x >= 0.50");
+  EXPECT_EQ(r.labels[5], "30\xB0 + k 360\xB0  <= x <= 150\xB0 + k 360\xB0 ");
+  // -(sin x - 1)^2 >= 0 only where sin x = 1, written once.
+  r = solveInequality(sineIndex, -1, 2, -1);
+  EXPECT_EQ(r.labels[2], "1.00 <= sin x <= 1.00");
+  EXPECT_EQ(r.labels[5], "90\xB0 + k 360\xB0  <= x <= 90\xB0 + k 360\xB0 ");
+  EXPECT_TRUE(r.labels[14].empty());
+  EXPECT_EQ(r.labels[4], "sin x < 1.00");
+  // Tangent roots beyond 10 lose decimals, rounded: -18.38 is -18.4.
+  r = solveInequality(tangentIndex, 0, 1, 18.38);
+  EXPECT_EQ(r.labels[2], "tan x  >=  -18.4");
+  r = solveInequality(tangentIndex, 0, 0.01, -90);
+  EXPECT_EQ(r.labels[4], "tan x  <  9000");
+  r = solveInequality(tangentIndex, 1, -123.46, 0);  // roots 0 and 123.46
+  EXPECT_EQ(r.labels[4], "0.00  < tan x <  123.5");
+  const SolverFrame frame{1000, 600, 128};
+  const double values[] = {1e30, -1e30, 1e-30, 0, 1};
+  for (int f = 0; f < 3; ++f)
+    for (double a : values)
+      for (double b : values)
+        for (double c : values) {
+          SCOPED_TRACE(testing::Message() << f << ": " << a << " " << b << " " << c);
+          r = solveInequality(f, a, b, c);
+          EXPECT_TRUE(std::isfinite(static_cast<double>(r.angle1 + r.angle2)));
+          const InequalityPicture p = inequalityPicture(frame, f, a, b, c, r);
+          for (const Box& k : p.bands) EXPECT_LE(std::abs(k.top) + std::abs(k.bottom), 100000);
+          for (const Line& l : p.radii) EXPECT_LT(std::abs(l.b.y) + std::abs(l.a.y), 100000);
+        }
 }

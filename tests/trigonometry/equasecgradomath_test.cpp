@@ -4,10 +4,14 @@
 // python3.
 #include "trigonometry/equasecgradomath.h"
 
+#include "trigonometry/trigsets.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <set>
 #include <string>
 
@@ -233,4 +237,126 @@ TEST(QuadraticEquation, TheConstructionOfARoot) {
   const RootPicture t = rootPicture(f, tangentIndex, {std::atan(1e30L), 1e30L, 0.2f});
   EXPECT_EQ(t.marks[0].b.y, 300 - 128 * 40);
   EXPECT_EQ(t.marks[2].a.y, 150 - 2400);
+}
+
+// Roots that give no whole degree, double roots of coefficients in
+// hundredths, which binary fractions do not hold exactly, and a typed
+// leading coefficient of 1e-30 beside a root of a half. The degrees are
+// those of sympy's roots rounded to the nearest whole degree.
+TEST(QuadraticEquation, SolutionsAgainstIndependentRoots) {
+  struct Case {
+    int f;
+    double a, b, c;
+    std::set<int> degrees;
+  };
+  const Case cases[] = {
+      {sineIndex, 1, -0.2, 0.01, {6, 174}},         // (t - 0.1)^2
+      {cosineIndex, 1, -0.2, 0.01, {84, 276}},      // the same
+      {sineIndex, -6, -3.6, -0.54, {197, 343}},     // -6 (t + 0.3)^2
+      {sineIndex, 1e-30, 1, -0.5, {30, 150}},       // t = 0.5 and -1e30
+      {cosineIndex, 1e-30, -1, 0.3, {73, 287}},     // t = 0.3 and 1e30
+      {sineIndex, 1, -1, -0.5, {201, 339}},         // t = (1 - sqrt 3) / 2
+      {cosineIndex, 3, 2, -2, {57, 303}},           // t = 0.54858...
+      {tangentIndex, 1, -5, 3, {35, 77}},           // t = 0.69722, 4.30278
+      {tangentIndex, 2, 7, -3, {21, 104}},          // t = 0.38600, -3.88600
+      {sineIndex, -2, 3, 1, {196, 344}},            // t = -0.28078
+      {cosineIndex, 0.01, -9, 0.01, {90, 270}},     // t = 0.00111
+      {sineIndex, 1, -0.2, -0.99, {244, 296}},      // t = -0.9 and 1.1
+      {cosineIndex, 1, 0.7, -0.3, {73, 180, 287}},  // t = -1 and 0.3
+      {sineIndex, 0.25, 0.6, 0.36, {}},             // (t/2 + 0.6)^2: t = -1.2
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.f << ": " << c.a << " " << c.b << " " << c.c);
+    const QuadraticEquationResult r = solve(c.f, c.a, c.b, c.c);
+    EXPECT_EQ(writtenSolutions(r, c.f), c.degrees);
+  }
+}
+
+// A tangent root keeps its whole digits; coefficients typed as 1e30, -1e30
+// or 1e-30 in any order give finite texts and a bounded construction.
+TEST(QuadraticEquation, TypedCoefficientsFarFromTheUpDowns) {
+  QuadraticEquationResult r = solve(tangentIndex, 0, 1, -12345678);
+  EXPECT_EQ(r.labels[1], " tan x1 = 12345678 ");
+  r = solve(tangentIndex, 1, 0, -1e6);  // tan x = +-1000
+  EXPECT_EQ(r.labels[1], " tan x1 = 1000.00 ");
+  EXPECT_EQ(r.labels[3], " tan x2 = -1000.0 ");
+  r = solve(tangentIndex, 0, 1, -12.345678);  // rounded, not cut: 12.3457
+  EXPECT_EQ(r.labels[1], " tan x1 = 12.3457 ");
+  const SolverFrame frame{1000, 600, 128};
+  const double values[] = {1e30, -1e30, 1e-30, 0, 1};
+  for (int f = 0; f < 3; ++f)
+    for (double a : values)
+      for (double b : values)
+        for (double c : values) {
+          SCOPED_TRACE(testing::Message() << f << ": " << a << " " << b << " " << c);
+          r = solve(f, a, b, c);
+          for (const RootConstruction& k : r.constructions) {
+            EXPECT_TRUE(std::isfinite(static_cast<double>(k.x)));
+            for (const Line& l : rootPicture(frame, f, k).marks) EXPECT_LT(std::abs(l.b.y), 100000);
+          }
+        }
+}
+
+// Every family written in degrees names the same angle as its multiple of
+// pi, and the degrees are the roots' angles rounded to the whole degree
+// (roots by the quadratic formula in double, away from the half degrees).
+TEST(QuadraticEquation, DegreesAndMultiplesOfPiOfEveryStep) {
+  std::mt19937 random(3);
+  std::uniform_int_distribution<int> position(-900, 900);
+  std::uniform_int_distribution<int> small(-150, 150);
+  for (int i = 0; i < 3000; ++i) {
+    const int f = i % 3;
+    auto draw = [&] { return (i % 2 == 0 ? small(random) : position(random)) / 100.0L; };
+    const Extended a = draw(), b = draw(), c = draw();
+    SCOPED_TRACE(testing::Message() << f << ": " << static_cast<double>(a) << " "
+                                    << static_cast<double>(b) << " " << static_cast<double>(c));
+    const QuadraticEquationResult r = solveQuadraticTrig(f, a, b, c, words);
+    const int period = f == tangentIndex ? 180 : 360;
+    auto reduce = [period](int d) { return ((d % period) + period) % period; };
+    const std::pair<int, int> pairs[] = {{2, 8}, {5, 9}, {4, 11}, {12, 14}};
+    for (const auto& [deg, piLabel] : pairs) {
+      if (f == tangentIndex && (deg == 5 || deg == 12)) continue;
+      const std::string& s = r.labels[static_cast<size_t>(deg)];
+      const auto eq = s.find('=');
+      if (eq == std::string::npos) continue;
+      const auto angle = trigsets::readAngle(trigsets::withoutBlanks(s.substr(eq + 1)));
+      ASSERT_TRUE(angle) << s;
+      EXPECT_EQ(angle->period, period) << s;
+      const std::string& p = r.labels[static_cast<size_t>(piLabel)];
+      const auto pi = trigsets::readPi(p);
+      ASSERT_TRUE(pi) << s << " / " << p;
+      EXPECT_EQ(reduce(pi->degrees), reduce(angle->degrees)) << s << " / " << p;
+      EXPECT_EQ(pi->period, period) << p;
+    }
+    // The independent roots and their angles.
+    const double da = static_cast<double>(a), db = static_cast<double>(b),
+                 dc = static_cast<double>(c);
+    std::set<int> expected;
+    bool ambiguous = false;
+    std::vector<double> roots;
+    const double D = db * db / 4 - da * dc;
+    if (da != 0 && D > 1e-12) {
+      roots = {(-db / 2 + std::sqrt(D)) / da, (-db / 2 - std::sqrt(D)) / da};
+    } else if (da != 0 && std::fabs(D) <= 1e-12) {
+      roots = {-db / (2 * da)};
+    } else if (da == 0 && db != 0) {
+      roots = {-dc / db};
+    }
+    for (double t : roots) {
+      if (f != tangentIndex && std::fabs(t) > 1 + 1e-9) continue;
+      if (f != tangentIndex) t = std::clamp(t, -1.0, 1.0);  // a root of -1 or 1
+      const double x = (f == sineIndex     ? std::asin(t)
+                        : f == cosineIndex ? std::acos(t)
+                                           : std::atan(t)) *
+                       180 / std::numbers::pi;
+      if (std::fabs(x - std::floor(x) - 0.5) < 1e-6 || std::fabs(x) > 89.5) ambiguous = true;
+      const int d = static_cast<int>(std::lround(x));
+      expected.insert(reduce(d));
+      if (f == sineIndex) expected.insert(reduce(180 - d));
+      if (f == cosineIndex) expected.insert(reduce(-d));
+    }
+    if (!ambiguous && std::fabs(D) > 1e-9) {
+      EXPECT_EQ(writtenSolutions(r, f), expected);
+    }
+  }
 }
