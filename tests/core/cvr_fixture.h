@@ -48,7 +48,7 @@ class MainWindowTest : public ::testing::Test {
     resetConfigRecord();
     resetLanguageTables();
     setSystemLocaleSource([this] { return localeId; });
-    platform::setScreenSize(QSize(1024, 768));
+    useTestScreen();
     platform::TickSource::setManual(true);
     platform::resetServiceRecords();
     platform::clearHelpRequests();
@@ -61,7 +61,7 @@ class MainWindowTest : public ::testing::Test {
     for (int k : overridden_) overrideToolFactory(k, nullptr);
     platform::setHintHandler(nullptr);
     platform::TickSource::setManual(false);
-    platform::setScreenSize(QSize());
+    useTestScreen();
     setSystemLocaleSource({});
     resetLanguageTables();
     resetSharedState();

@@ -58,7 +58,7 @@ class FparaWindow : public ToolDesktopTest {
   }
   void TearDown() override {
     delete w.data();
-    platform::setScreenSize(QSize());
+    useTestScreen();
     ToolDesktopTest::TearDown();
   }
 

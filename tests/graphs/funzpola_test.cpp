@@ -39,7 +39,7 @@ class FpolaWindow : public ToolDesktopTest {
   }
   void TearDown() override {
     delete w.data();
-    platform::setScreenSize(QSize());
+    useTestScreen();
     ToolDesktopTest::TearDown();
   }
   // What Timmispola's passing OK gives the tool: an example, or texts.

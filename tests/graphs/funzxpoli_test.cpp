@@ -203,7 +203,9 @@ TEST_F(FpoliWindow, SecondDerivativeOfAQuadraticOnAWideScreen) {
   EXPECT_EQ(off, 0);
   w->closeTool();
   QApplication::processEvents();
-  platform::setScreenSize(QSize());
+  useTestScreen();
+  toolWidth = 1020;
+  toolHeight = 660;
   w = new Tfpoli(nullptr);
   w->showTool();
 }

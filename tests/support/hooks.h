@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QSize>
 #include <functional>
 #include <utility>
 
@@ -22,6 +23,14 @@
 #include "platform/services.h"
 
 namespace testsupport {
+
+// The fixed desktop of the tests, whatever the machine's: a 1024 x 768
+// screen at 96 pixels an inch. main() sets it; a fixture that changes the
+// screen puts this one back, and every tool desktop starts on it.
+inline void useTestScreen() {
+  platform::setScreenSize(QSize(1024, 768));
+  platform::setPixelsPerInch(96);
+}
 
 // A hook of one service for the scope: set(hook) installs it and returns
 // the one it replaced, which the destructor puts back.
@@ -116,6 +125,7 @@ void answerModal(std::function<void(D*)> fn) {
 }  // namespace testsupport
 
 using testsupport::answerModal;
+using testsupport::useTestScreen;
 using testsupport::ModalAnswers;
 using testsupport::ScopedHelpHandler;
 using testsupport::ScopedMessageHook;

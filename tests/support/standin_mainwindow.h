@@ -6,6 +6,7 @@
 #include "core/strumento.h"
 #include "core/vgenerale.h"
 #include "platform/timer.h"
+#include "support/hooks.h"
 
 class StandInMainWindow : public MainWindowHost {
  public:
@@ -29,6 +30,7 @@ class StandInMainWindow : public MainWindowHost {
 // 1024 x 768 desktop (13-pixel font).
 inline void openToolDesktop(StandInMainWindow& host) {
   resetSharedState();
+  useTestScreen();
   platform::TickSource::setManual(true);
   setMainWindow(&host);
   toolWidth = 1020;
@@ -42,5 +44,6 @@ inline void openToolDesktop(StandInMainWindow& host) {
 inline void closeToolDesktop() {
   setMainWindow(nullptr);
   platform::TickSource::setManual(false);
+  useTestScreen();
   resetSharedState();
 }

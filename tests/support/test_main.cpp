@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 #include "platform/services.h"
+#include "support/hooks.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -10,8 +11,7 @@ int main(int argc, char** argv) {
   // Tests see a fixed desktop, not the machine's, and no modal boxes or
   // shell programs: message boxes answer with their first button and
   // addresses "open".
-  platform::setScreenSize(QSize(1024, 768));
-  platform::setPixelsPerInch(96);
+  useTestScreen();
   platform::setMessageHook([](const platform::MessageRequest& request) {
     for (int button : {platform::Ok, platform::Yes, platform::No, platform::Cancel})
       if (request.buttons & button) return button;
