@@ -114,6 +114,8 @@ endfunction()
 #   calvora_widget_tests(<folder> LINK <libraries> [EXCLUDE <regexes>])
 #       test_<folder>: every other *_test.cpp of the folder, with the
 #       test support (an application object, the program's pictures).
+#   Each program's tests run one a process, and all together in one more
+#   (there a test that leans on what an earlier one left behind fails).
 function(calvora_pure_tests folder)
   cmake_parse_arguments(ARG "" "" "LINK;FILES" ${ARGN})
   set(name test_${folder}_maths)
@@ -124,6 +126,7 @@ function(calvora_pure_tests folder)
   target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest_main)
   calvora_require_pure(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120)
+  add_test(NAME ${name}.AllInOneProcess COMMAND ${name})
   set_property(DIRECTORY APPEND PROPERTY CALVORA_PURE_TEST_FILES_${folder} ${ARG_FILES})
 endfunction()
 
@@ -152,4 +155,8 @@ function(calvora_widget_tests folder)
   target_link_libraries(${ARG_NAME} PRIVATE calvora_testsupport ${ARG_LINK} GTest::gtest)
   gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "CALVORA_GALLERY=${CMAKE_BINARY_DIR}/gallery")
+  # (No gallery in the one process: the tests one by one write it.)
+  add_test(NAME ${ARG_NAME}.AllInOneProcess COMMAND ${ARG_NAME})
+  set_tests_properties(${ARG_NAME}.AllInOneProcess PROPERTIES
+    ENVIRONMENT "CALVORA_GALLERY=;QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
 endfunction()

@@ -125,9 +125,9 @@ void answerModal(std::function<void(D*)> fn) {
 }  // namespace testsupport
 
 using testsupport::answerModal;
-using testsupport::useTestScreen;
 using testsupport::ModalAnswers;
 using testsupport::ScopedHelpHandler;
 using testsupport::ScopedMessageHook;
 using testsupport::ScopedModalHook;
 using testsupport::ScopedShellHook;
+using testsupport::useTestScreen;
