@@ -409,11 +409,7 @@ InequalityPicture inequalityPicture(const SolverFrame& frame, int functionKind, 
   }
 
   // tan x is not defined straight up and down: the ring is cut there.
-  if (tangent) {
-    const int g = 4;
-    for (const int y : {cy - rr, cy + rr})
-      p.ringGaps.push_back({cx - g, y - g, cx + g + 1, y + g + 1});
-  }
+  if (tangent) p.ringGaps = asymptoteGaps({cx, cy}, rr);
 
   p.axes = {{{0, cy}, {W / 2, cy}, Colour::gray}, {{cx, 0}, {cx, H}, Colour::gray}};
   const Point circleStart{cx + R, cy};

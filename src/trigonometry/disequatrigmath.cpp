@@ -186,8 +186,13 @@ std::vector<Copy> inequalityGraphCopies(const SolverFrame& frame, Extended v) {
 SolverPicture inequalityPicture(const SolverFrame& frame, int functionIndex, int alpha,
                                 Redraw redraw) {
   const Extended v = thresholdValue(frame, functionIndex, alpha, redraw);
-  return solverPicture(frame, functionIndex, alpha, redraw, inequalityGraphCopies(frame, v),
-                       inequalityArcs(frame, functionIndex, alpha));
+  SolverPicture p =
+      solverPicture(frame, functionIndex, alpha, redraw, inequalityGraphCopies(frame, v),
+                    inequalityArcs(frame, functionIndex, alpha));
+  // The arcs stop short of 90 and 270 degrees: tan x is in neither set there.
+  if (functionIndex == tangentIndex)
+    p.circle.gaps = asymptoteGaps(frame.centre(), arcRadius(frame, 1.0f));
+  return p;
 }
 
 const std::vector<LabelDesign>& inequalityLabels() {

@@ -36,6 +36,8 @@ std::vector<Arc> inequalityArcs(const SolverFrame& frame, int functionIndex, int
 // below the graph's lower edge).
 std::vector<Copy> inequalityGraphCopies(const SolverFrame& frame, Extended v);
 
+// The picture of one redraw; for the tangent the arcs are cut at 90 and 270
+// degrees, where tan x is not defined.
 SolverPicture inequalityPicture(const SolverFrame& frame, int functionIndex, int alpha,
                                 Redraw redraw);
 

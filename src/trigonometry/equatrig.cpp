@@ -26,6 +26,7 @@ void Tequa::showSolution() {
   setLabel(5, t.label5);
   setLabel(9, t.label9);
   for (int n : {5, 9, 10}) showLabel(n, t.secondFamilyVisible);
+  for (int n : {7, 8}) showLabel(n, t.firstFamilyPiVisible);
 }
 
 }  // namespace trigonometry

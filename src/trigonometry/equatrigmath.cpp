@@ -1,6 +1,21 @@
 #include "trigonometry/equatrigmath.h"
 
+#include <cstdlib>
+
+#include "core/texttables.h"
+
 namespace trigonometry {
+
+namespace {
+
+constexpr int noSolutionRow = 25;  // "Ø"
+
+// tan alpha does not exist: the equation has no solution.
+bool tangentUndefined(int functionIndex, int alpha) {
+  return functionIndex == tangentIndex && std::abs(alpha) % 180 == 90;
+}
+
+}  // namespace
 
 EquationTexts equationSolution(int functionIndex, int alpha) {
   EquationTexts t;
@@ -24,13 +39,19 @@ EquationTexts equationSolution(int functionIndex, int alpha) {
       t.label8 = t.label9 = " p + 2Kp";
     }
   } else {
-    t.label1 = alpha % 180 == 90
-                   ? "tan = inf"
-                   : " tan x = " + valueText(functionValue(tangentIndex, alpha)) + " ";
+    t.secondFamilyVisible = false;
+    if (tangentUndefined(functionIndex, alpha)) {
+      // tan x never takes the value: no x solves the equation, and the
+      // asymptote's directions are no roots.
+      t.label1 = "tan = inf";
+      t.label2 = " " + hintTexts[noSolutionRow];
+      t.firstFamilyPiVisible = false;
+      return t;
+    }
+    t.label1 = " tan x = " + valueText(functionValue(tangentIndex, alpha)) + " ";
     t.label2 = familyText("x", alpha, 180, true);
     // At 0 the period alone, as the sine and the cosine write it.
     t.label8 = firstFamilyPi(alpha, functionIndex);
-    t.secondFamilyVisible = false;
   }
   return t;
 }
@@ -44,14 +65,18 @@ std::vector<Arc> equationArcs(const SolverFrame& frame, int functionIndex, int a
   };
   if (functionIndex == sineIndex) return {arc(aqua, 1, -1), arc(yellow, -1, -1)};
   if (functionIndex == cosineIndex) return {arc(yellow, 1, 1), arc(aqua, 1, -1)};
+  if (tangentUndefined(functionIndex, alpha)) return {};
   return {arc(yellow, 1, -1), arc(aqua, -1, 1)};
 }
 
 SolverPicture equationPicture(const SolverFrame& frame, int functionIndex, int alpha,
                               Redraw redraw) {
   const Copy whole{0, 0, frame.graphWidth(), frame.graphHeight(), frame.graphLeft(), 0};
-  return solverPicture(frame, functionIndex, alpha, redraw, {whole},
-                       equationArcs(frame, functionIndex, alpha));
+  SolverPicture p = solverPicture(frame, functionIndex, alpha, redraw, {whole},
+                                  equationArcs(frame, functionIndex, alpha));
+  // No solution: no dotted line marks an asymptote as a root.
+  if (tangentUndefined(functionIndex, alpha)) p.solutionLines.clear();
+  return p;
 }
 
 const std::vector<LabelDesign>& equationLabels() {

@@ -24,6 +24,8 @@ struct EquationTexts {
   std::string label9;  // the second family as a multiple of pi
   // Label5, Label9 and Label10 show: the tangent has one family only.
   bool secondFamilyVisible = true;
+  // Label7 and Label8 show: hidden when the equation has no solution.
+  bool firstFamilyPiVisible = true;
 };
 // The fixed texts of Label7 and Label10.
 inline constexpr const char* equationFamilyPrefix = " x =";
@@ -31,12 +33,13 @@ inline constexpr const char* equationFamilyPrefix = " x =";
 EquationTexts equationSolution(int functionIndex, int alpha);
 
 // The arcs of the circle picture: aqua (radius 4R/3) to the first family's
-// direction and yellow (7R/6) to the second's, from the +x axis.
+// direction and yellow (7R/6) to the second's, from the +x axis; none when
+// the tangent of alpha does not exist.
 std::vector<Arc> equationArcs(const SolverFrame& frame, int functionIndex, int alpha);
 
 // The whole graph bitmap ((W div 2) x (H div 2), one white copy) at
 // (W div 2, 0), the circle picture with the arcs, the threshold and, in the
-// light redraw, the dotted solution lines.
+// light redraw, the dotted solution lines (none without a solution).
 SolverPicture equationPicture(const SolverFrame& frame, int functionIndex, int alpha,
                               Redraw redraw);
 

@@ -91,6 +91,8 @@ graphs::Figure formFigure(const SolverPicture& picture) {
   addLines(f, c.rays);
   addLines(f, c.chords);
   addArcs(f, c.arcs);
+  for (const Box& g : c.gaps)
+    f.push_back(graphs::rectangleShape(black, black, {g.left, g.top}, {g.right, g.bottom}));
   addLines(f, c.axes);
   addTriangles(f, c.arrows);
   addLines(f, c.valueSegment);

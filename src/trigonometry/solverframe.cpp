@@ -281,6 +281,14 @@ Arc arcBetween(const SolverFrame& frame, Single k, int sx1, int sy1, int sx2, in
                      colour);
 }
 
+std::vector<Box> asymptoteGaps(Point centre, int r) {
+  const int g = 4;
+  std::vector<Box> gaps;
+  for (const int y : {centre.y - r, centre.y + r})
+    gaps.push_back({centre.x - g, y - g, centre.x + g + 1, y + g + 1});
+  return gaps;
+}
+
 // ---------------------------------------------------------------------------
 // Threshold and solution lines.
 

@@ -276,6 +276,7 @@ struct CirclePicture {
   std::vector<Line> axes;          // gray
   std::vector<Triangle> arrows;    // gray, full redraw only
   std::vector<Line> valueSegment;  // lime, width 3
+  std::vector<Box> gaps;           // black, filled over the arcs, under the axes
 };
 
 CirclePicture circlePicture(const SolverFrame& frame, int functionIndex, int alpha, Redraw redraw,
@@ -286,6 +287,10 @@ CirclePicture circlePicture(const SolverFrame& frame, int functionIndex, int alp
 // through end.
 int arcRadius(const SolverFrame& frame, Single k);
 Arc solutionArc(const SolverFrame& frame, Single k, Point start, Point end, Colour colour);
+// tan x is not defined straight up and down: the two squares, 9 pixels a
+// side, that cut a ring of radius r around centre where it crosses the
+// vertical through the centre, above and then below.
+std::vector<Box> asymptoteGaps(Point centre, int r);
 // From the +x axis (the point at the arc's radius) to the direction
 // (sx, sy) of the angle t (radians) at distance L.
 Arc arcFromPositiveX(const SolverFrame& frame, Single k, int sx, int sy, Extended t, Colour colour);

@@ -120,6 +120,23 @@ TEST_F(TdisequatrTest, TheTangentAtItsEndsAndTheHiddenRows) {
   EXPECT_TRUE(shown(5));
   EXPECT_GT(inGraph(yellow), 100);
   EXPECT_GT(countColour(w->backingImage(), QRect(0, 0, 508, 660), yellow), 50);
+  // The arcs stop 4 pixels short of the asymptotes' directions (the top and
+  // the bottom of the arcs' circle, 90 and 270 degrees); the gray axis runs
+  // through the gap, and just beside it the arcs go on.
+  {
+    const SolverFrame f = w->frame();
+    const int r = (4 * f.radius + 1) / 3;  // Round(4R/3)
+    const QImage img = w->backingImage();
+    for (const int y : {f.centreY() - r, f.centreY() + r - 1}) {
+      SCOPED_TRACE(y);
+      const QRect gap(f.centreX() - 4, y - 3, 9, 7);
+      EXPECT_EQ(countColour(img, gap, aqua) + countColour(img, gap, yellow), 0);
+      const QRect beside(f.centreX() + 6, y - 4, 12, 9);
+      EXPECT_GT(countColour(img, beside, aqua) + countColour(img, beside, yellow), 0);
+      const QRect besideLeft(f.centreX() - 17, y - 4, 12, 9);
+      EXPECT_GT(countColour(img, besideLeft, aqua) + countColour(img, besideLeft, yellow), 0);
+    }
+  }
   w->sposta->setValue(-60);
   saveToGallery(w.data(), "trigonometry-inequalities-window-tan-minus60");
   w->sposta->setValue(0);

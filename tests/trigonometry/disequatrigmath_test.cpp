@@ -227,6 +227,19 @@ TEST(InequalityPicture, ArcsColourTheTwoSets) {
   EXPECT_EQ(inequalityArcs(f, cosineIndex, 180).size(), 2u);
 }
 
+// tan x is not defined at 90 and 270 degrees: a black square of 9 pixels
+// cuts the arcs (radius 171 around (250, 300)) there, over the arcs and
+// under the axes; the sine and the cosine keep whole arcs.
+TEST(InequalityPicture, TangentArcsStopShortOfTheAsymptotes) {
+  const SolverFrame f{1000, 600, 128};
+  for (int a : {-89, 0, 25, 89}) {
+    const CirclePicture c = inequalityPicture(f, tangentIndex, a, Redraw::full).circle;
+    EXPECT_EQ(c.gaps, (std::vector<Box>{{246, 125, 255, 134}, {246, 467, 255, 476}})) << a;
+  }
+  EXPECT_TRUE(inequalityPicture(f, sineIndex, 25, Redraw::light).circle.gaps.empty());
+  EXPECT_TRUE(inequalityPicture(f, cosineIndex, 25, Redraw::light).circle.gaps.empty());
+}
+
 TEST(InequalityPicture, YellowBelowTheThreshold) {
   const SolverFrame f{1000, 600, 128};
   // sin 25: the threshold 25 pixels above the axis, at y = 125; the strip

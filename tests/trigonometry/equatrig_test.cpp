@@ -117,7 +117,9 @@ TEST_F(TequaTest, EachStepWritesTheFamiliesOfItsAngle) {
       {cosineIndex, 180, " cos x = -1.0000 ", " x = 180° + k 360° ", " p + 2Kp",
        " x = 180° + k 360° ", " p + 2Kp"},
       {tangentIndex, 180, " tan x = 0.00000 ", " x = 180° + k 180° ", "p/1 + Kp", nullptr, nullptr},
-      {tangentIndex, 90, "tan = inf", " x = 90° + k 180° ", "p/2 + Kp", nullptr, nullptr},
+      {tangentIndex, 91, " tan x = -57.289 ", " x = 91° + k 180° ", "91p/180 + Kp", nullptr,
+       nullptr},
+      {tangentIndex, 90, "tan = inf", " Ø", "", nullptr, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.function << " " << c.alpha);
@@ -127,6 +129,9 @@ TEST_F(TequaTest, EachStepWritesTheFamiliesOfItsAngle) {
     EXPECT_EQ(text(1), QString::fromUtf8(c.label1));
     EXPECT_EQ(text(2), QString::fromUtf8(c.label2));
     EXPECT_EQ(text(8), sym(c.label8));
+    // No solution: no " x =" and no multiple of pi.
+    EXPECT_EQ(shown(7), *c.label8 != 0);
+    EXPECT_EQ(shown(8), *c.label8 != 0);
     EXPECT_EQ(shown(5), c.label5 != nullptr);
     EXPECT_EQ(shown(9), c.label5 != nullptr);
     EXPECT_EQ(shown(10), c.label5 != nullptr);
@@ -135,11 +140,15 @@ TEST_F(TequaTest, EachStepWritesTheFamiliesOfItsAngle) {
       EXPECT_EQ(text(9), sym(c.label9));
     }
   }
-  // The tangent at 90: the threshold out of the window, four dotted lines
-  // up to the top edge, no tangent segments on the circle.
-  EXPECT_EQ(solutionColumns(), 4);
-  EXPECT_GT(limeInColumn(graphX(std::numbers::pi / 2)), 60);
-  EXPECT_EQ(countColour(w->backingImage(), QRect(0, 0, 508, 660), lime), 0);
+  // The tangent at 90: the threshold out of the window, no tangent segments
+  // on the circle, and no solution: no dotted line at the asymptotes, no
+  // arc to a solution direction.
+  EXPECT_EQ(solutionColumns(), 0);
+  EXPECT_LE(limeInColumn(graphX(std::numbers::pi / 2)), 4);
+  const QRect circle(0, 0, 508, 660);
+  EXPECT_EQ(countColour(w->backingImage(), circle, lime), 0);
+  EXPECT_EQ(countColour(w->backingImage(), circle, aqua), 0);
+  EXPECT_EQ(countColour(w->backingImage(), circle, yellow), 0);
   saveToGallery(w.data(), "trigonometry-equations-window-tan-90");
 }
 

@@ -54,12 +54,20 @@ TEST(EquationTexts, CasesOfTheThreeFunctions) {
     EXPECT_TRUE(t.secondFamilyVisible);
   }
 
+  // tan x = tan alpha; tan 89° = 57.28996..., tan 135° = -1. Where tan alpha
+  // does not exist (90°, 270°) the equation has no solution: no family, and
+  // no multiple of pi.
   const struct {
     int alpha;
     const char *label1, *label2, *label8;
   } tangent[] = {
-      {90, "tan = inf", " x = 90\xB0 + k 180\xB0 ", "p/2 + Kp"},
+      {45, " tan x = 1.00000 ", " x = 45\xB0 + k 180\xB0 ", "p/4 + Kp"},
+      {89, " tan x = 57.2899 ", " x = 89\xB0 + k 180\xB0 ", "89p/180 + Kp"},
+      {90, "tan = inf", " \xD8", ""},
+      {91, " tan x = -57.289 ", " x = 91\xB0 + k 180\xB0 ", "91p/180 + Kp"},
+      {135, " tan x = -1.0000 ", " x = 135\xB0 + k 180\xB0 ", "3p/4 + Kp"},
       {180, " tan x = 0.00000 ", " x = 180\xB0 + k 180\xB0 ", "p/1 + Kp"},
+      {270, "tan = inf", " \xD8", ""},
       {0, " tan x = 0.00000 ", " x = 0\xB0 + k 180\xB0 ", " Kp"},
       {25, " tan x = 0.46631 ", " x = 25\xB0 + k 180\xB0 ", "5p/36 + Kp"},
       {120, " tan x = -1.7320 ", " x = 120\xB0 + k 180\xB0 ", "2p/3 + Kp"},
@@ -69,6 +77,7 @@ TEST(EquationTexts, CasesOfTheThreeFunctions) {
     EXPECT_EQ(t.label1, c.label1) << c.alpha;
     EXPECT_EQ(t.label2, c.label2) << c.alpha;
     EXPECT_EQ(t.label8, c.label8) << c.alpha;
+    EXPECT_EQ(t.firstFamilyPiVisible, c.alpha % 180 != 90) << c.alpha;
     EXPECT_FALSE(t.secondFamilyVisible);
   }
 }
@@ -79,9 +88,15 @@ TEST(EquationTexts, CasesOfTheThreeFunctions) {
 TEST(EquationTexts, FamiliesAreTheSolutionSet) {
   for (int fi = 0; fi < 3; ++fi) {
     for (int alpha = equationRanges[fi].min; alpha <= equationRanges[fi].max; ++alpha) {
-      if (fi == tangentIndex && alpha == 90) continue;  // tan = inf
       SCOPED_TRACE(testing::Message() << fi << " " << alpha);
       const EquationTexts t = equationSolution(fi, alpha);
+      if (fi == tangentIndex && alpha == 90) {
+        // No x has tan x = tan 90°: nothing reads as a solution.
+        EXPECT_FALSE(readFamily(t.label2)) << t.label2;
+        EXPECT_FALSE(trigsets::readPi(t.label8)) << t.label8;
+        EXPECT_FALSE(t.firstFamilyPiVisible);
+        continue;
+      }
       std::vector<trigsets::Angle> families;
       const auto first = readFamily(t.label2);
       ASSERT_TRUE(first) << t.label2;
@@ -150,17 +165,21 @@ TEST(EquationPicture, FullAndLightRedraw) {
   EXPECT_TRUE(light.circle.arrows.empty());
 
   // tan 90: no second ray, chord or tangent segments, the threshold out of
-  // the window and four dotted lines from the axis up past the top.
-  const SolverPicture inf = equationPicture(f, tangentIndex, 90, Redraw::light);
-  EXPECT_EQ(inf.circle.rays.size(), 1u);
-  EXPECT_TRUE(inf.circle.chords.empty());
-  EXPECT_TRUE(inf.circle.valueSegment.empty());
-  EXPECT_LT(inf.threshold.a.y, 0);
-  ASSERT_EQ(inf.solutionLines.size(), 4u);
-  for (const Line& l : inf.solutionLines) {
-    EXPECT_EQ(l.a.y, 150);
-    EXPECT_LT(l.b.y, 0);
-    EXPECT_TRUE(l.dotted);
+  // the window; no solution, so no arc to a solution direction and no
+  // dotted line at the asymptotes, in either redraw.
+  for (Redraw r : {Redraw::full, Redraw::light}) {
+    const SolverPicture inf = equationPicture(f, tangentIndex, 90, r);
+    EXPECT_EQ(inf.circle.rays.size(), 1u);
+    EXPECT_TRUE(inf.circle.chords.empty());
+    EXPECT_TRUE(inf.circle.valueSegment.empty());
+    EXPECT_TRUE(inf.circle.arcs.empty());
+    EXPECT_LT(inf.threshold.a.y, 0);
+    EXPECT_TRUE(inf.solutionLines.empty());
+  }
+  // Next to it the solution and its dotted lines are there.
+  for (int a : {89, 91}) {
+    EXPECT_EQ(equationPicture(f, tangentIndex, a, Redraw::light).circle.arcs.size(), 2u) << a;
+    EXPECT_FALSE(equationPicture(f, tangentIndex, a, Redraw::light).solutionLines.empty()) << a;
   }
   // Angles a window can reach draw without a run-time error.
   for (int fi = 0; fi < 3; ++fi)
