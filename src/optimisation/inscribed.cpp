@@ -125,7 +125,7 @@ void InscribedWindow::FormActivate() {
         firstActivation_, this, [this] { drawGraphBitmap(); }, nullptr);
   else
     drawGraphBitmap();
-  drawBitmapsOnWindow();
+  // FormPaint puts the graph bitmap on the window, beside the cleared half.
   drawOnWindow(model.clearFigureHalf());
   FormPaint();
 }
