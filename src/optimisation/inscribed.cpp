@@ -33,11 +33,9 @@ Tquinqu::Tquinqu(QWidget* owner) : InscribedWindow(qusuquProblem(), owner) {}
 
 namespace {
 
+// The widget filled with its background and its text in the given colour.
 void fill(QWidget* w, QColor background, QColor text) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, background);
-  p.setColor(QPalette::WindowText, text);
-  w->setPalette(p);
+  paintWindow(w, background, text);
   w->setAutoFillBackground(true);
 }
 
@@ -127,7 +125,7 @@ void InscribedWindow::FormActivate() {
         firstActivation_, this, [this] { drawGraphBitmap(); }, nullptr);
   else
     drawGraphBitmap();
-  drawBitmapsOnWindow();
+  // FormPaint puts the graph bitmap on the window, beside the cleared half.
   drawOnWindow(model.clearFigureHalf());
   FormPaint();
 }

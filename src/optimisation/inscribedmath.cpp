@@ -58,7 +58,6 @@ void InscribedModel::create(int clientWidth, int clientHeight, int screenWidth) 
   H = clientHeight;
   const FrameRow& row = frame();
   sposta = {row.designMin, row.designMax, row.designPosition};
-  v = sposta.position;
   K = problem->sizeConstant(screenWidth);
   if (problem->range) problem->range(sposta, K);
   v = sposta.position;
