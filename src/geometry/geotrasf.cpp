@@ -392,6 +392,8 @@ void Tgeo::kindChange(int slot) {
 }
 
 void Tgeo::tipiChange() {
+  // Refused while a step runs: the combo shows the view of the step again.
+  if (steps.stepRunning()) return showControls();
   readControls();
   model.tipiChange(tipi->currentIndex());
   showControls();

@@ -90,6 +90,11 @@ TEST_F(TgeoStepsTest, TheTranslationRunsOnItsTimerAndEndsOnTheImage) {
   EXPECT_TRUE(w->Label1->text().isEmpty());
   EXPECT_TRUE(w->tcontinua->isHidden());
 
+  // The view cannot change under the running step.
+  w->tipi->setCurrentIndex(1);
+  EXPECT_EQ(w->tipi->currentIndex(), 0);
+  EXPECT_EQ(w->model.controls.tipiItem, 0);
+
   // Half way (t = 4): the vector from A reaches (12, 7), the image is there.
   ticks(41);
   EXPECT_GT(near(screen(12, 7), aqua) + near(screen(12, 7), gray), 0);
