@@ -1,6 +1,7 @@
 #include "graphs/curveentry.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/texttables.h"
 #include "core/vgeneralestato.h"
@@ -221,7 +222,8 @@ bool CurveDialogModel::ok(CurveTexts& stored) {
   std::vector<EntryField> fields;
   std::vector<std::string> kept(member_.fields.size());
   std::vector<bool*> flags;
-  bool oks[8] = {};
+  // One flag per field, however many the member has.
+  const std::unique_ptr<bool[]> oks(new bool[member_.fields.size()]{});
   for (std::size_t i = 0; i < member_.fields.size(); ++i) {
     const CurveField& f = member_.fields[i];
     fields.push_back(EntryField{texts_.texts[i], f.mode, f.slot, &kept[i], &oks[i], f.fragment});

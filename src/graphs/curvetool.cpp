@@ -124,6 +124,11 @@ void CurveTool::FormDeactivate() {
   abandonRuns();
 }
 
+void CurveTool::FormActivate() {
+  formactivate();
+  activateModel(width(), height());
+}
+
 void CurveTool::FormClose() {
   for (platform::WindowTimer* t : timers_) t->stop();
   PlotTool::FormClose();

@@ -48,6 +48,8 @@ class CurveTool : public PlotTool {
   // FormDeactivate: every timer disabled and abandonRuns(): the drawing is
   // never resumed; disegna stays as the run left it (disabled).
   void FormDeactivate() override;
+  // FormActivate: formactivate, then activateModel with the client size.
+  void FormActivate() override;
 
  protected:
   CurveTool(const PlotMember& member, QWidget* owner);
@@ -89,6 +91,8 @@ class CurveTool : public PlotTool {
   void stopTimers();
 
   virtual void abandonRuns() {}
+  // The window was activated: the member's model takes the client size.
+  virtual void activateModel(int /*clientWidth*/, int /*clientHeight*/) {}
   // A run-time error stopped this timer's run (the model's run is stopped
   // already; the member gives back what it needs).
   virtual void runFailed(platform::WindowTimer* /*timer*/) {}

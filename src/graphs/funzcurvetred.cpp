@@ -74,11 +74,6 @@ void Tfcurvetred::FormClose() {
   if (fcurvetred == this) fcurvetred = nullptr;
 }
 
-void Tfcurvetred::FormActivate() {
-  formactivate();
-  model_.activate(width(), height());
-}
-
 void Tfcurvetred::barsPlaced() {
   if (!Label3 || !Label5) return;
   // Left to right, 5 pixels apart.

@@ -33,9 +33,6 @@ class Tfcurvetred : public CurveTool {
   QLabel* Label5 = nullptr;  // "z = " and z(t), cartesian only
   platform::WindowTimer* Timer1 = nullptr;
 
-  // formactivate: attivaGrafico, the origin at the client centre; nothing
-  // is drawn until the dialog is confirmed again.
-  void FormActivate() override;
   // The new-function button: a running drawing abandoned, Timmiscurvetred
   // (opened again on the chosen kind when the coordinate combo changes).
   void aggiornaClick();
@@ -54,6 +51,9 @@ class Tfcurvetred : public CurveTool {
 
  protected:
   void abandonRuns() override { model_.deactivate(); }
+  // formactivate: attivaGrafico, the origin at the client centre; nothing
+  // is drawn until the dialog is confirmed again.
+  void activateModel(int w, int h) override { model_.activate(w, h); }
   void runFailed(platform::WindowTimer* timer) override;
   void FormClose() override;
   void barsPlaced() override;

@@ -101,11 +101,6 @@ void Tfpara::FormClose() {
   if (fpara == this) fpara = nullptr;
 }
 
-void Tfpara::FormActivate() {
-  formactivate();
-  model_.activate(width(), height());
-}
-
 void Tfpara::sovraClick() {
   copyMode_ = sovra->isChecked() ? platform::CopyMode::Or : platform::CopyMode::Copy;
 }

@@ -43,9 +43,6 @@ class Tfpara : public CurveTool {
   platform::WindowTimer* Timer4 = nullptr;  // the image under the linear map
 
   // Handlers.
-  // formactivate: attivaGrafico and the origin at the client centre;
-  // nothing is drawn again until a confirmation.
-  void FormActivate() override;
   void aggiornaClick();
   void disegnaClick();
   void sovraClick();
@@ -64,6 +61,9 @@ class Tfpara : public CurveTool {
 
  protected:
   void abandonRuns() override { model_.deactivate(); }
+  // formactivate: attivaGrafico and the origin at the client centre;
+  // nothing is drawn again until a confirmation.
+  void activateModel(int w, int h) override { model_.activate(w, h); }
   void runFailed(platform::WindowTimer* timer) override;
   void FormClose() override;
 

@@ -53,11 +53,6 @@ void Tfpola::FormClose() {
   if (fpola == this) fpola = nullptr;
 }
 
-void Tfpola::FormActivate() {
-  formactivate();
-  model_.activate(width(), height());
-}
-
 void Tfpola::aggiornaClick() {
   // Cancel leaves the controls and a drawing under way as they were, but
   // nothing is drawn anew until a confirmation (as after an activation).

@@ -25,9 +25,6 @@ class Tfpola : public CurveTool {
 
   platform::WindowTimer* Timer1 = nullptr;
 
-  // formactivate: attivaGrafico and the origin at the client centre;
-  // nothing is drawn again until a confirmation.
-  void FormActivate() override;
   void aggiornaClick();
   void disegnaClick();
   void Timer1Timer();
@@ -44,6 +41,9 @@ class Tfpola : public CurveTool {
 
  protected:
   void abandonRuns() override { model_.deactivate(); }
+  // formactivate: attivaGrafico and the origin at the client centre;
+  // nothing is drawn again until a confirmation.
+  void activateModel(int w, int h) override { model_.activate(w, h); }
   void runFailed(platform::WindowTimer* timer) override;
   void FormClose() override;
 
