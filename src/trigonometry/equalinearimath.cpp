@@ -15,15 +15,9 @@ namespace {
 constexpr Extended pi = std::numbers::pi_v<Extended>;
 
 using Ink = graphs::Colour;
-using graphs::Shape;
 
 int roundInt(Extended v) {
   return platform::RoundInt(v);
-}
-
-Shape arcOf(const Arc& a) {
-  return graphs::arcShape(ink(a.colour), {a.box.left, a.box.top}, {a.box.right, a.box.bottom},
-                          a.start, a.end);
 }
 
 }  // namespace
@@ -243,9 +237,9 @@ graphs::Figure linearConstruction(const SolverFrame& frame, Extended a, Extended
     f.push_back(graphs::lineShape(Ink::blue, frame.signedPoint(1, -1, s.x1, L), o));
     if (s.x1 != s.x2)
       f.push_back(graphs::lineShape(Ink::lime, o, frame.signedPoint(1, -1, s.x2, L)));
-    f.push_back(arcOf(arcFromPositiveX(frame, 0.3f, 1, -1, s.x1, trigonometry::Colour::aqua)));
+    addArcs(f, {arcFromPositiveX(frame, 0.3f, 1, -1, s.x1, trigonometry::Colour::aqua)});
     if (s.x1 != s.x2)
-      f.push_back(arcOf(arcFromPositiveX(frame, 0.6f, 1, -1, s.x2, trigonometry::Colour::yellow)));
+      addArcs(f, {arcFromPositiveX(frame, 0.6f, 1, -1, s.x2, trigonometry::Colour::yellow)});
   }
   const graphs::Figure marks =
       linearGraphMarks(frame, a, b, c, s, {Ink::red, Ink::aqua, Ink::yellow});
