@@ -16,10 +16,6 @@ constexpr Extended pi = std::numbers::pi_v<Extended>;
 
 using Ink = graphs::Colour;
 
-int roundInt(Extended v) {
-  return platform::RoundInt(v);
-}
-
 }  // namespace
 
 ScaledCoefficients scaledCoefficients(Extended a, Extended b, Extended c) {
@@ -98,8 +94,8 @@ LinearSolution solveLinearTrig(Extended a0, Extended b0, Extended c0, bool posit
       s.x2 = pi - s.x1;
     }
   }
-  s.degrees1 = roundInt(s.x1 * 180 / pi);
-  s.degrees2 = roundInt(s.x2 * 180 / pi);
+  s.degrees1 = platform::RoundInt(s.x1 * 180 / pi);
+  s.degrees2 = platform::RoundInt(s.x2 * 180 / pi);
   return s;
 }
 
@@ -149,8 +145,8 @@ std::vector<graphs::Point> linearCurve(const SolverFrame& frame, Extended a0, Ex
   for (Single xs : sampleAbscissas()) {
     const Extended x = xs;
     // |a/N sin x + b/N cos x| <= 1: the height stays within H/10.
-    const int y = roundInt((std::sin(x) * (a / n) + std::cos(x) * (b / n)) * unit);
-    points.push_back({frame.graphOriginX() + roundInt(20 * x), frame.graphOriginY() - y});
+    const int y = platform::RoundInt((std::sin(x) * (a / n) + std::cos(x) * (b / n)) * unit);
+    points.push_back({frame.graphOriginX() + platform::RoundInt(20 * x), frame.graphOriginY() - y});
   }
   return points;
 }
@@ -191,7 +187,7 @@ graphs::Figure linearChord(const SolverFrame& frame, Extended a0, Extended b0, E
   const Extended cx = static_cast<Extended>(frame.width) / 4;
   const Extended cy = static_cast<Extended>(frame.height) / 2;
   auto pixel = [&](Extended X, Extended Y) {
-    return graphs::Point{roundInt(cx + R * X), roundInt(cy - R * Y)};
+    return graphs::Point{platform::RoundInt(cx + R * X), platform::RoundInt(cy - R * Y)};
   };
   return {graphs::lineShape(Ink::white, pixel(X0 + half * dx, Y0 + half * dy),
                             pixel(X0 - half * dx, Y0 - half * dy))};
@@ -201,7 +197,7 @@ int linearLevelY(const SolverFrame& frame, Extended c, Extended n) {
   const Extended unit = frame.pixelsPerUnit();
   const Extended limit = frame.height;
   const Extended h = std::clamp(unit * (c / n), -limit, limit);
-  return frame.graphOriginY() + roundInt(h);
+  return frame.graphOriginY() + platform::RoundInt(h);
 }
 
 graphs::Figure linearGraphMarks(const SolverFrame& frame, Extended a0, Extended b0, Extended c0,
@@ -218,7 +214,7 @@ graphs::Figure linearGraphMarks(const SolverFrame& frame, Extended a0, Extended 
       const Extended x0 = static_cast<Extended>(3 * W) / 4;
       for (const auto& [x, colour] : {std::pair{s.x1, colours.first}, {s.x2, colours.second}}) {
         for (const Extended shift : {0.0L, period, -period}) {
-          const int X = roundInt(x0 + 20 * x + shift);
+          const int X = platform::RoundInt(x0 + 20 * x + shift);
           f.push_back(graphs::lineShape(colour, {X, y}, {X, frame.graphOriginY()}));
         }
       }
