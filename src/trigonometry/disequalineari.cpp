@@ -31,10 +31,6 @@ const std::vector<LabelDesign>& labels() {
   return l;
 }
 
-std::string editText(const QLineEdit* e) {
-  return platform::toWin1252(e->text());
-}
-
 }  // namespace
 
 Tdisequazionilineari::Tdisequazionilineari(QWidget* owner)
@@ -56,8 +52,9 @@ void Tdisequazionilineari::drawStaticPicture() {
 
 void Tdisequazionilineari::drawGraphAndCircle() {
   const auto [a, b, c] = coefficients();
-  const std::string title = linearInequalityTitle(
-      editText(this->a), editText(this->b), editText(this->c), a, b, c, hintTexts[sinWordRow]);
+  const std::string title =
+      linearInequalityTitle(coefficientEditText(0), coefficientEditText(1), coefficientEditText(2),
+                            a, b, c, hintTexts[sinWordRow]);
   drawLinearBitmap(*this, graphBitmap(), title, signedCurve(frame(), a, b, c));
   const SolverFrame f = frame();
   copyToForm(graphBitmap(), {0, 0, f.graphWidth(), f.graphHeight(), f.graphLeft(), 0});

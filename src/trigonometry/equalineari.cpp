@@ -26,10 +26,6 @@ const std::vector<LabelDesign>& labels() {
   return l;
 }
 
-std::string editText(const QLineEdit* e) {
-  return platform::toWin1252(e->text());
-}
-
 }  // namespace
 
 void drawLinearBitmap(CoefficientSolverWindow& window, QImage& bitmap, const std::string& title,
@@ -61,8 +57,8 @@ void Tequazionilineari::drawLinearGraph() {
   const std::vector<graphs::Point> curve = linearCurve(frame(), a, b);
   graphs::Figure figure;
   if (!curve.empty()) figure.push_back(graphs::polylineShape(graphs::Colour::white, curve));
-  drawLinearBitmap(*this, graphBitmap(), linearGraphTitle(editText(this->a), editText(this->b)),
-                   figure);
+  drawLinearBitmap(*this, graphBitmap(),
+                   linearGraphTitle(coefficientEditText(0), coefficientEditText(1)), figure);
 }
 
 void Tequazionilineari::solve() {
