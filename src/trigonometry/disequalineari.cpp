@@ -46,8 +46,7 @@ Tdisequazionilineari::Tdisequazionilineari(QWidget* owner)
 }
 
 void Tdisequazionilineari::drawStaticPicture() {
-  const auto [a, b, c] = coefficients();
-  drawLinearBitmap(*this, graphBitmap(), "", signedCurve(frame(), a, b, c));
+  // Nothing before solve, which draws the graph with its title.
 }
 
 void Tdisequazionilineari::drawGraphAndCircle() {

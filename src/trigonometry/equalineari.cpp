@@ -49,7 +49,7 @@ Tequazionilineari::Tequazionilineari(QWidget* owner) : CoefficientSolverWindow(d
 }
 
 void Tequazionilineari::drawStaticPicture() {
-  drawLinearGraph();
+  // Nothing before solve, which draws the graph of the coefficients.
 }
 
 void Tequazionilineari::drawLinearGraph() {
