@@ -1,11 +1,9 @@
 #include "trigonometry/disequalineari.h"
 
 #include <QLabel>
-#include <QLineEdit>
 
 #include "core/colours.h"
 #include "core/texttables.h"
-#include "platform/win1252.h"
 #include "trigonometry/equalineari.h"
 
 namespace trigonometry {

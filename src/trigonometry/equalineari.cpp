@@ -1,12 +1,10 @@
 #include "trigonometry/equalineari.h"
 
-#include <QLineEdit>
 #include <algorithm>
 
 #include "core/colours.h"
 #include "graphs/figurecanvas.h"
 #include "platform/canvas.h"
-#include "platform/win1252.h"
 
 namespace trigonometry {
 
