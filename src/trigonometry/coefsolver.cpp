@@ -72,6 +72,10 @@ std::array<Extended, 3> CoefficientSolverWindow::coefficients() {
   return {coefValueA, coefValueB, coefValueC};
 }
 
+std::string CoefficientSolverWindow::coefficientEditText(int i) const {
+  return platform::toWin1252(edits[static_cast<size_t>(i)]->text());
+}
+
 void CoefficientSolverWindow::click(int i) {
   if (isClosing()) return;
   const auto k = static_cast<size_t>(i);

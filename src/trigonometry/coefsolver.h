@@ -101,6 +101,9 @@ class CoefficientSolverWindow : public SolverWindow {
   void copyToForm(const QImage& source, const Copy& copy);
   // The three coefficients as the solvers see them.
   static std::array<Extended, 3> coefficients();
+  // The text of the readout of coefficient i (0 a, 1 b, 2 c), in the
+  // program's code page.
+  std::string coefficientEditText(int i) const;
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,11 +1,9 @@
 #include "trigonometry/disequalineari.h"
 
 #include <QLabel>
-#include <QLineEdit>
 
 #include "core/colours.h"
 #include "core/texttables.h"
-#include "platform/win1252.h"
 #include "trigonometry/equalineari.h"
 
 namespace trigonometry {
@@ -31,10 +29,6 @@ const std::vector<LabelDesign>& labels() {
   return l;
 }
 
-std::string editText(const QLineEdit* e) {
-  return platform::toWin1252(e->text());
-}
-
 }  // namespace
 
 Tdisequazionilineari::Tdisequazionilineari(QWidget* owner)
@@ -50,14 +44,14 @@ Tdisequazionilineari::Tdisequazionilineari(QWidget* owner)
 }
 
 void Tdisequazionilineari::drawStaticPicture() {
-  const auto [a, b, c] = coefficients();
-  drawLinearBitmap(*this, graphBitmap(), "", signedCurve(frame(), a, b, c));
+  // Nothing before solve, which draws the graph with its title.
 }
 
 void Tdisequazionilineari::drawGraphAndCircle() {
   const auto [a, b, c] = coefficients();
-  const std::string title = linearInequalityTitle(
-      editText(this->a), editText(this->b), editText(this->c), a, b, c, hintTexts[sinWordRow]);
+  const std::string title =
+      linearInequalityTitle(coefficientEditText(0), coefficientEditText(1), coefficientEditText(2),
+                            a, b, c, hintTexts[sinWordRow]);
   drawLinearBitmap(*this, graphBitmap(), title, signedCurve(frame(), a, b, c));
   const SolverFrame f = frame();
   copyToForm(graphBitmap(), {0, 0, f.graphWidth(), f.graphHeight(), f.graphLeft(), 0});

@@ -14,10 +14,6 @@ constexpr Extended pi = std::numbers::pi_v<Extended>;
 
 using Ink = graphs::Colour;
 
-int roundInt(Extended v) {
-  return platform::RoundInt(v);
-}
-
 std::string degreesFamily(int d) {
   return platform::Str(d) + "\xB0 + k 360\xB0";
 }
@@ -78,8 +74,9 @@ graphs::Figure signedCurve(const SolverFrame& frame, Extended a0, Extended b0, E
   graphs::Point pen;
   for (Single xs : sampleAbscissas()) {
     const Extended x = xs;
-    const int y = roundInt((std::sin(x) * (a / n) + std::cos(x) * (b / n)) * unit);
-    const graphs::Point p{frame.graphOriginX() + roundInt(20 * x), frame.graphOriginY() - y};
+    const int y = platform::RoundInt((std::sin(x) * (a / n) + std::cos(x) * (b / n)) * unit);
+    const graphs::Point p{frame.graphOriginX() + platform::RoundInt(20 * x),
+                          frame.graphOriginY() - y};
     if (!first) {
       const Ink colour = y > level ? Ink::aqua : Ink::red;
       if (!f.empty() && f.back().pen == colour) {
@@ -103,7 +100,8 @@ graphs::Figure signedCircle(const SolverFrame& frame, Extended a0, Extended b0, 
   graphs::Point pen{frame.centreX() + frame.radius, frame.centreY()};
   for (int k = 1; k <= 360; ++k) {
     const Extended x = k * pi / 180;
-    const graphs::Point p{roundInt(std::cos(x) * R + cx), roundInt(cy - std::sin(x) * R)};
+    const graphs::Point p{platform::RoundInt(std::cos(x) * R + cx),
+                          platform::RoundInt(cy - std::sin(x) * R)};
     const Ink colour = expression(a, b, c, x) >= 0 ? Ink::aqua : Ink::red;
     if (!f.empty() && f.back().kind == graphs::Shape::Kind::polyline && f.back().pen == colour) {
       f.back().points.push_back(p);

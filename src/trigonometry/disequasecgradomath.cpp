@@ -14,10 +14,6 @@ namespace {
 
 constexpr Extended pi = std::numbers::pi_v<Extended>;
 
-int roundInt(Extended v) {
-  return platform::RoundInt(v);
-}
-
 // s1, s2: Str(t:1:2) in 5 characters; a root of ten or more (the
 // tangent's) gives up decimals, rounded, never whole digits: -18.346 is
 // "-18.3", 1234.6 "1235", -18.38 "-18.4" (not the cut "-18.3").
@@ -319,7 +315,7 @@ InequalityPicture inequalityPicture(const SolverFrame& frame, int functionKind, 
 
   // The bands in the graph bitmap.
   const int gy = H / 4;
-  auto level = [&](Extended t) { return gy - roundInt(drawnValue(t) * H / 10); };
+  auto level = [&](Extended t) { return gy - platform::RoundInt(drawnValue(t) * H / 10); };
   if (tangent)
     p.bands.push_back({0, 0, W / 2, H / 2});
   else
@@ -342,7 +338,7 @@ InequalityPicture inequalityPicture(const SolverFrame& frame, int functionKind, 
   // -5 pi/2 to 5 pi/2, 20 pixels a radian from the middle of the bitmap.
   if (tangent) {
     for (int j = -3; j <= 2; ++j) {
-      const int x = W / 4 + roundInt(20 * (pi / 2 + j * pi));
+      const int x = W / 4 + platform::RoundInt(20 * (pi / 2 + j * pi));
       p.bandGaps.push_back({x, 0, x + 1, H / 2});
     }
   }
@@ -364,10 +360,10 @@ InequalityPicture inequalityPicture(const SolverFrame& frame, int functionKind, 
         {left - (cx - rr), top - (cy - rr), right - left, bottom - top, left, top});
   };
   auto ringY = [&](Extended t) {
-    return cy - roundInt(rr * std::clamp(t, Extended{-1.1L}, Extended{1.1L}));
+    return cy - platform::RoundInt(rr * std::clamp(t, Extended{-1.1L}, Extended{1.1L}));
   };
   auto ringX = [&](Extended t) {
-    return cx + roundInt(rr * std::clamp(t, Extended{-1.1L}, Extended{1.1L}));
+    return cx + platform::RoundInt(rr * std::clamp(t, Extended{-1.1L}, Extended{1.1L}));
   };
   if (roots) {
     const int edgeL = cx - rr, edgeR = cx + rr + 1, edgeT = cy - rr, edgeB = cy + rr + 1;
@@ -378,11 +374,12 @@ InequalityPicture inequalityPicture(const SolverFrame& frame, int functionKind, 
         copy(ringX(r.root1), edgeT, ringX(r.root2), edgeB);
       } else {
         const Extended c1 = std::cos(r.angle1), c2 = std::cos(r.angle2);
-        const int x1 = cx + roundInt(rr * std::min(c1, c2));
-        const int x2 =
-            (r.angle1 < 0) != (r.angle2 < 0) ? edgeR : cx + roundInt(rr * std::max(c1, c2)) + 1;
-        const int y1 = cy - roundInt(rr * std::sin(r.angle2));
-        const int y2 = cy - roundInt(rr * std::sin(r.angle1)) + 1;
+        const int x1 = cx + platform::RoundInt(rr * std::min(c1, c2));
+        const int x2 = (r.angle1 < 0) != (r.angle2 < 0)
+                           ? edgeR
+                           : cx + platform::RoundInt(rr * std::max(c1, c2)) + 1;
+        const int y1 = cy - platform::RoundInt(rr * std::sin(r.angle2));
+        const int y2 = cy - platform::RoundInt(rr * std::sin(r.angle1)) + 1;
         copy(x1, y1, x2, y2);
         copy(2 * cx - x2 + 1, 2 * cy - y2 + 1, 2 * cx - x1 + 1, 2 * cy - y1 + 1);
       }
@@ -395,7 +392,7 @@ InequalityPicture inequalityPicture(const SolverFrame& frame, int functionKind, 
         const int x = ringX(r.root2);
         below ? copy(edgeL, edgeT, x, edgeB) : copy(x, edgeT, edgeR, edgeB);
       } else {
-        const int y = cy - roundInt(rr * std::sin(r.angle2));
+        const int y = cy - platform::RoundInt(rr * std::sin(r.angle2));
         const int yOpposite = 2 * cy - y;
         if (below) {
           copy(cx, y, edgeR, edgeB);
@@ -424,7 +421,8 @@ InequalityPicture inequalityPicture(const SolverFrame& frame, int functionKind, 
       const bool drawn = rootInRange(f, t);
       const Extended L = drawn ? frame.rayLength() : 0;
       auto rayEnd = [&](Extended angle) {
-        return Point{cx + roundInt(L * std::cos(angle)), cy - roundInt(L * std::sin(angle))};
+        return Point{cx + platform::RoundInt(L * std::cos(angle)),
+                     cy - platform::RoundInt(L * std::sin(angle))};
       };
       Extended first = x, second = pi - x;
       if (f == cosineIndex) {
@@ -439,13 +437,13 @@ InequalityPicture inequalityPicture(const SolverFrame& frame, int functionKind, 
       std::vector<int> offsets;
       if (f == sineIndex) {
         for (int j = -2; j <= 2; ++j)
-          offsets.push_back(roundInt(20 * ((j % 2 == 0 ? x : -x) + j * pi)));
+          offsets.push_back(platform::RoundInt(20 * ((j % 2 == 0 ? x : -x) + j * pi)));
       } else if (f == cosineIndex) {
-        const int A = roundInt(20 * x);
-        const int F = roundInt(40 * pi - 20 * x);
+        const int A = platform::RoundInt(20 * x);
+        const int F = platform::RoundInt(40 * pi - 20 * x);
         offsets = {A, -A, F, -F};
       } else {
-        for (int j = -2; j <= 2; ++j) offsets.push_back(roundInt(20 * x + 20 * j * pi));
+        for (int j = -2; j <= 2; ++j) offsets.push_back(platform::RoundInt(20 * x + 20 * j * pi));
       }
       for (int off : offsets) {
         const int X = 3 * W / 4 + off;

@@ -1,12 +1,10 @@
 #include "trigonometry/equalineari.h"
 
-#include <QLineEdit>
 #include <algorithm>
 
 #include "core/colours.h"
 #include "graphs/figurecanvas.h"
 #include "platform/canvas.h"
-#include "platform/win1252.h"
 
 namespace trigonometry {
 
@@ -24,10 +22,6 @@ const std::vector<LabelDesign>& labels() {
       {6, 152, 160, 32, Colour::lime},       {11, 184, 160, 113, Colour::lime, true},
   };
   return l;
-}
-
-std::string editText(const QLineEdit* e) {
-  return platform::toWin1252(e->text());
 }
 
 }  // namespace
@@ -53,7 +47,7 @@ Tequazionilineari::Tequazionilineari(QWidget* owner) : CoefficientSolverWindow(d
 }
 
 void Tequazionilineari::drawStaticPicture() {
-  drawLinearGraph();
+  // Nothing before solve, which draws the graph of the coefficients.
 }
 
 void Tequazionilineari::drawLinearGraph() {
@@ -61,8 +55,8 @@ void Tequazionilineari::drawLinearGraph() {
   const std::vector<graphs::Point> curve = linearCurve(frame(), a, b);
   graphs::Figure figure;
   if (!curve.empty()) figure.push_back(graphs::polylineShape(graphs::Colour::white, curve));
-  drawLinearBitmap(*this, graphBitmap(), linearGraphTitle(editText(this->a), editText(this->b)),
-                   figure);
+  drawLinearBitmap(*this, graphBitmap(),
+                   linearGraphTitle(coefficientEditText(0), coefficientEditText(1)), figure);
 }
 
 void Tequazionilineari::solve() {

@@ -15,16 +15,6 @@ namespace {
 constexpr Extended pi = std::numbers::pi_v<Extended>;
 
 using Ink = graphs::Colour;
-using graphs::Shape;
-
-int roundInt(Extended v) {
-  return platform::RoundInt(v);
-}
-
-Shape arcOf(const Arc& a) {
-  return graphs::arcShape(ink(a.colour), {a.box.left, a.box.top}, {a.box.right, a.box.bottom},
-                          a.start, a.end);
-}
 
 }  // namespace
 
@@ -104,8 +94,8 @@ LinearSolution solveLinearTrig(Extended a0, Extended b0, Extended c0, bool posit
       s.x2 = pi - s.x1;
     }
   }
-  s.degrees1 = roundInt(s.x1 * 180 / pi);
-  s.degrees2 = roundInt(s.x2 * 180 / pi);
+  s.degrees1 = platform::RoundInt(s.x1 * 180 / pi);
+  s.degrees2 = platform::RoundInt(s.x2 * 180 / pi);
   return s;
 }
 
@@ -155,8 +145,8 @@ std::vector<graphs::Point> linearCurve(const SolverFrame& frame, Extended a0, Ex
   for (Single xs : sampleAbscissas()) {
     const Extended x = xs;
     // |a/N sin x + b/N cos x| <= 1: the height stays within H/10.
-    const int y = roundInt((std::sin(x) * (a / n) + std::cos(x) * (b / n)) * unit);
-    points.push_back({frame.graphOriginX() + roundInt(20 * x), frame.graphOriginY() - y});
+    const int y = platform::RoundInt((std::sin(x) * (a / n) + std::cos(x) * (b / n)) * unit);
+    points.push_back({frame.graphOriginX() + platform::RoundInt(20 * x), frame.graphOriginY() - y});
   }
   return points;
 }
@@ -197,7 +187,7 @@ graphs::Figure linearChord(const SolverFrame& frame, Extended a0, Extended b0, E
   const Extended cx = static_cast<Extended>(frame.width) / 4;
   const Extended cy = static_cast<Extended>(frame.height) / 2;
   auto pixel = [&](Extended X, Extended Y) {
-    return graphs::Point{roundInt(cx + R * X), roundInt(cy - R * Y)};
+    return graphs::Point{platform::RoundInt(cx + R * X), platform::RoundInt(cy - R * Y)};
   };
   return {graphs::lineShape(Ink::white, pixel(X0 + half * dx, Y0 + half * dy),
                             pixel(X0 - half * dx, Y0 - half * dy))};
@@ -207,7 +197,7 @@ int linearLevelY(const SolverFrame& frame, Extended c, Extended n) {
   const Extended unit = frame.pixelsPerUnit();
   const Extended limit = frame.height;
   const Extended h = std::clamp(unit * (c / n), -limit, limit);
-  return frame.graphOriginY() + roundInt(h);
+  return frame.graphOriginY() + platform::RoundInt(h);
 }
 
 graphs::Figure linearGraphMarks(const SolverFrame& frame, Extended a0, Extended b0, Extended c0,
@@ -224,7 +214,7 @@ graphs::Figure linearGraphMarks(const SolverFrame& frame, Extended a0, Extended 
       const Extended x0 = static_cast<Extended>(3 * W) / 4;
       for (const auto& [x, colour] : {std::pair{s.x1, colours.first}, {s.x2, colours.second}}) {
         for (const Extended shift : {0.0L, period, -period}) {
-          const int X = roundInt(x0 + 20 * x + shift);
+          const int X = platform::RoundInt(x0 + 20 * x + shift);
           f.push_back(graphs::lineShape(colour, {X, y}, {X, frame.graphOriginY()}));
         }
       }
@@ -243,9 +233,9 @@ graphs::Figure linearConstruction(const SolverFrame& frame, Extended a, Extended
     f.push_back(graphs::lineShape(Ink::blue, frame.signedPoint(1, -1, s.x1, L), o));
     if (s.x1 != s.x2)
       f.push_back(graphs::lineShape(Ink::lime, o, frame.signedPoint(1, -1, s.x2, L)));
-    f.push_back(arcOf(arcFromPositiveX(frame, 0.3f, 1, -1, s.x1, trigonometry::Colour::aqua)));
+    addArcs(f, {arcFromPositiveX(frame, 0.3f, 1, -1, s.x1, trigonometry::Colour::aqua)});
     if (s.x1 != s.x2)
-      f.push_back(arcOf(arcFromPositiveX(frame, 0.6f, 1, -1, s.x2, trigonometry::Colour::yellow)));
+      addArcs(f, {arcFromPositiveX(frame, 0.6f, 1, -1, s.x2, trigonometry::Colour::yellow)});
   }
   const graphs::Figure marks =
       linearGraphMarks(frame, a, b, c, s, {Ink::red, Ink::aqua, Ink::yellow});

@@ -13,10 +13,6 @@ namespace {
 
 constexpr Extended pi = std::numbers::pi_v<Extended>;
 
-int roundInt(Extended v) {
-  return platform::RoundInt(v);
-}
-
 // The labels of one root: its value, first family (degrees, name, pi) and
 // second family (degrees, name, pi).
 struct RootLabels {
@@ -146,21 +142,24 @@ RootPicture rootPicture(const SolverFrame& frame, int functionKind, const RootCo
   const int f = functionKind;
   // The tangent's height on the tangent lines: R tan x = R t, kept finite
   // (from t itself: near a right angle sin x / cos x may lose its sign).
-  const int h = f == tangentIndex ? roundInt(R * drawnValue(root.t)) : 0;
+  const int h = f == tangentIndex ? platform::RoundInt(R * drawnValue(root.t)) : 0;
 
   RootPicture p;
-  p.rays.push_back({o, {cx + roundInt(L * cosx), cy - roundInt(L * sinx)}, pen});
-  const Point onCircle{cx + roundInt(R * cosx), cy - roundInt(R * sinx)};
+  p.rays.push_back(
+      {o, {cx + platform::RoundInt(L * cosx), cy - platform::RoundInt(L * sinx)}, pen});
+  const Point onCircle{cx + platform::RoundInt(R * cosx), cy - platform::RoundInt(R * sinx)};
   if (f == sineIndex) {
-    p.rays.push_back({onCircle, {cx - roundInt(R * cosx), onCircle.y}, pen, 1, true});
-    p.rays.push_back({o, {cx - roundInt(L * cosx), cy - roundInt(L * sinx)}, pen});
+    p.rays.push_back({onCircle, {cx - platform::RoundInt(R * cosx), onCircle.y}, pen, 1, true});
+    p.rays.push_back(
+        {o, {cx - platform::RoundInt(L * cosx), cy - platform::RoundInt(L * sinx)}, pen});
   } else if (f == cosineIndex) {
-    p.rays.push_back({onCircle, {onCircle.x, cy + roundInt(R * sinx)}, pen, 1, true});
-    p.rays.push_back({o, {cx + roundInt(L * cosx), cy + roundInt(L * sinx)}, pen});
+    p.rays.push_back({onCircle, {onCircle.x, cy + platform::RoundInt(R * sinx)}, pen, 1, true});
+    p.rays.push_back(
+        {o, {cx + platform::RoundInt(L * cosx), cy + platform::RoundInt(L * sinx)}, pen});
   } else {
     p.rays.push_back({{cx - R, cy + h}, {cx + R, cy - h}, pen, 1, true});
-    p.rays.push_back({{cx - roundInt(L * cosx), cy + roundInt(L * sinx)},
-                      {cx + roundInt(L * cosx), cy - roundInt(L * sinx)},
+    p.rays.push_back({{cx - platform::RoundInt(L * cosx), cy + platform::RoundInt(L * sinx)},
+                      {cx + platform::RoundInt(L * cosx), cy - platform::RoundInt(L * sinx)},
                       pen});
   }
 
@@ -181,9 +180,9 @@ RootPicture rootPicture(const SolverFrame& frame, int functionKind, const RootCo
   const Colour mark = second ? Colour::red : Colour::lime;
   const int width = second ? 1 : 2;
   if (f == sineIndex) {
-    p.marks.push_back({o, {cx, cy - roundInt(R * sinx)}, mark, width});
+    p.marks.push_back({o, {cx, cy - platform::RoundInt(R * sinx)}, mark, width});
   } else if (f == cosineIndex) {
-    p.marks.push_back({o, {cx + roundInt(R * cosx), cy}, mark, width});
+    p.marks.push_back({o, {cx + platform::RoundInt(R * cosx), cy}, mark, width});
   } else {
     p.marks.push_back({{cx + R, cy}, {cx + R, cy - h}, mark, width});
     p.marks.push_back({{cx - R, cy}, {cx - R, cy + h}, mark, width});
@@ -193,18 +192,18 @@ RootPicture rootPicture(const SolverFrame& frame, int functionKind, const RootCo
   std::vector<int> offsets;
   if (f == sineIndex) {
     for (int i = -2; i <= 2; ++i)
-      offsets.push_back(roundInt(20 * ((i % 2 == 0 ? x : -x) + i * pi)));
+      offsets.push_back(platform::RoundInt(20 * ((i % 2 == 0 ? x : -x) + i * pi)));
   } else if (f == cosineIndex) {
-    const int A = roundInt(20 * x);
-    const int F = roundInt(40 * pi - 20 * x);
+    const int A = platform::RoundInt(20 * x);
+    const int F = platform::RoundInt(40 * pi - 20 * x);
     offsets = {A, -A, F, -F};
     if (x < pi / 2) {
-      const int K = roundInt(20 * x + 40 * pi);
+      const int K = platform::RoundInt(20 * x + 40 * pi);
       offsets.push_back(K);
       offsets.push_back(-K);
     }
   } else {
-    for (int j = -2; j <= 2; ++j) offsets.push_back(roundInt(20 * x + 20 * j * pi));
+    for (int j = -2; j <= 2; ++j) offsets.push_back(platform::RoundInt(20 * x + 20 * j * pi));
   }
   for (int off : offsets) {
     const int X = 3 * W / 4 + off;
