@@ -18,9 +18,10 @@ std::string degreesFamily(int d) {
   return platform::Str(d) + "\xB0 + k 360\xB0";
 }
 
-// ">= 0" writes "< =", "< 0" writes "<=".
+// ">= 0" takes its ends ("< =", "<="); "< 0" leaves them out: they are the
+// roots, where the expression is 0.
 std::string arcText(int from, int to, bool closedSet) {
-  return degreesFamily(from) + (closedSet ? "' < = x <= " : "' <= x <= ") + degreesFamily(to);
+  return degreesFamily(from) + (closedSet ? "' < = x <= " : "' < x < ") + degreesFamily(to);
 }
 
 std::string signedTerm(std::string_view text) {

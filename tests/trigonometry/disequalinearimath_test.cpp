@@ -33,9 +33,10 @@ struct Arc {
   }
 };
 
-// "40° + k 360°' < = x <= 252° + k 360°" (">= 0") or with "<=" ("< 0").
+// "40° + k 360°' < = x <= 252° + k 360°" (">= 0") or "... < x < ..." ("< 0").
 std::optional<Arc> readArc(const std::string& text) {
-  static const std::regex arc("(-?\\d+)\xB0 \\+ k 360\xB0' <( ?)= x <= (-?\\d+)\xB0 \\+ k 360\xB0");
+  static const std::regex arc(
+      "(-?\\d+)\xB0 \\+ k 360\xB0' (< = x <=|< x <) (-?\\d+)\xB0 \\+ k 360\xB0");
   std::smatch m;
   if (!std::regex_match(text, m, arc)) return std::nullopt;
   return Arc{std::stoi(m[1]), std::stoi(m[3])};
@@ -50,11 +51,11 @@ TEST(LinearInequality, Sets) {
     const char *label8, *label11;
   } cases[] = {
       {1, -1.5L, 0.5L, "40\xB0 + k 360\xB0' < = x <= 252\xB0 + k 360\xB0",
-       "-108\xB0 + k 360\xB0' <= x <= 40\xB0 + k 360\xB0"},
+       "-108\xB0 + k 360\xB0' < x < 40\xB0 + k 360\xB0"},
       {-r3, 1, -1, "-120\xB0 + k 360\xB0' < = x <= 0\xB0 + k 360\xB0",
-       "-360\xB0 + k 360\xB0' <= x <= -120\xB0 + k 360\xB0"},
+       "-360\xB0 + k 360\xB0' < x < -120\xB0 + k 360\xB0"},
       {0, 1, -0.5L, "-60\xB0 + k 360\xB0' < = x <= 60\xB0 + k 360\xB0",
-       "-300\xB0 + k 360\xB0' <= x <= -60\xB0 + k 360\xB0"},
+       "-300\xB0 + k 360\xB0' < x < -60\xB0 + k 360\xB0"},
       {1, 0, -2, "\xD8", "R"},
       {1, 0, 2, "R", "\xD8"},
       {0, 0, 0.5L, "sempre", "mai"},

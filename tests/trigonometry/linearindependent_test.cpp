@@ -99,7 +99,8 @@ struct Written {
   int from, to;
 };
 std::optional<Written> readArc(const std::string& text) {
-  static const std::regex arc("(-?\\d+)\xB0 \\+ k 360\xB0' <( ?)= x <= (-?\\d+)\xB0 \\+ k 360\xB0");
+  static const std::regex arc(
+      "(-?\\d+)\xB0 \\+ k 360\xB0' (< = x <=|< x <) (-?\\d+)\xB0 \\+ k 360\xB0");
   std::smatch m;
   if (!std::regex_match(text, m, arc)) return std::nullopt;
   return Written{std::stoi(m[1]), std::stoi(m[3])};

@@ -159,7 +159,7 @@ TEST_F(TdisequazionilineariTest, DefaultsColourTheCircleAndTheGraphBySign) {
   EXPECT_EQ(text(2), "a sin x + b cos x + c >= 0");
   EXPECT_EQ(text(4), "a sin x + b cos x + c < 0");
   EXPECT_EQ(text(8), QString::fromUtf8("40° + k 360°' < = x <= 252° + k 360°"));
-  EXPECT_EQ(text(11), QString::fromUtf8("-108° + k 360°' <= x <= 40° + k 360°"));
+  EXPECT_EQ(text(11), QString::fromUtf8("-108° + k 360°' < x < 40° + k 360°"));
   w->formactivate();
   // The circle's point at 146 degrees is aqua, at 300 degrees red.
   const double pi = std::numbers::pi;
@@ -201,7 +201,7 @@ TEST_F(TdisequazionilineariTest, WholeEmptyAndNoEquation) {
   answerModal<Timmettedati>([](Timmettedati* d) { d->BitBtn1Click(); });
   w->datiClick();
   EXPECT_EQ(text(8), QString::fromUtf8("-120° + k 360°' < = x <= 0° + k 360°"));
-  EXPECT_EQ(text(11), QString::fromUtf8("-360° + k 360°' <= x <= -120° + k 360°"));
+  EXPECT_EQ(text(11), QString::fromUtf8("-360° + k 360°' < x < -120° + k 360°"));
   saveToGallery(w.data(), "trigonometry-linear-inequalities-dialog");
 }
 
